@@ -1,0 +1,10 @@
+#pragma once
+// Windows-1252, the single-byte code page of the files the suite shares with spreadsheet
+// programs. Implemented here because Qt's own converters do not all carry it.
+
+#include <QByteArray>
+#include <QString>
+
+QString fromCp1252(const QByteArray& bytes);
+// Characters outside the code page become '?'.
+QByteArray toCp1252(const QString& text);

@@ -1,0 +1,38 @@
+#pragma once
+// Brazilian Portuguese numbers: printf-style formatting with a decimal comma and the matching
+// parsers. Independent of the process locale (Qt calls setlocale on start-up, so the C library's
+// own conversions cannot be trusted to use either separator).
+
+#include <QString>
+#include <QStringView>
+#include <initializer_list>
+#include <variant>
+
+namespace ptbr {
+
+// One argument of a printf-style pattern.
+using Arg = std::variant<int, long long, double, QString>;
+
+// Formats `pattern` as the C library's printf does in the "C" locale, then writes the decimal
+// point of every floating conversion (%f, %e, %g) as a comma. Integers take %d/%i/%u/%x; %s takes
+// a QString; %% is a percent sign. A conversion with a missing or mismatched argument prints as
+// if given 0 (or the empty text).
+QString sprintf(const char* pattern, std::initializer_list<Arg> args);
+
+// One number with a one-conversion pattern such as "%1.2f" or "%d".
+QString format(const char* pattern, double value);
+QString formatInt(const char* pattern, long long value);
+
+// Reads a real number: leading blanks, optional sign, digits with an optional decimal comma,
+// optional exponent; stops at the first character that does not fit (a dot ends the number).
+// A text that does not start with a number reads as 0.
+double parseNumber(QStringView text);
+
+// Reads an integer from the leading decimal digits (after blanks and an optional sign):
+// "20,5" reads 20. A text that does not start with a digit reads as 0.
+int parseInt(QStringView text);
+
+// Grid cells: every "." is a thousands separator and is removed before parsing.
+double parseGridNumber(QStringView text);
+
+}  // namespace ptbr

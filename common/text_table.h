@@ -1,0 +1,26 @@
+#pragma once
+// A program's numbered user texts. A text may hold several parts separated by "|" (a label and a
+// description, a long and a short name).
+
+#include <QHash>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class TextTable {
+public:
+    TextTable(std::initializer_list<std::pair<int, const char*>> entries) {
+        for (const auto& [id, text] : entries) texts_.insert(id, QString::fromUtf8(text));
+    }
+    bool contains(int id) const { return texts_.contains(id); }
+    QString text(int id) const { return texts_.value(id); }
+    // Part k of text `id` (the whole text when it has no "|"); empty beyond the last part.
+    QString part(int id, int k) const {
+        const QString t = texts_.value(id);
+        const auto parts = t.split(u'|');
+        return k >= 0 && k < parts.size() ? parts[k] : QString();
+    }
+
+private:
+    QHash<int, QString> texts_;
+};
