@@ -1,0 +1,164 @@
+#include "kelo/kelo_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/archive.h"
+#include "kelo/kelo_project.h"
+#include "kelo/point_results.h"
+
+namespace kelo {
+
+bool WriteKeloFile(QIODevice& device, const KeloFileContent& c, int version) {
+    ArchiveWriter w(device);
+    w.writeInt32(version);
+    w.writeInt32(static_cast<int32_t>(c.layers.size()));
+    for (const QStringList& row : c.layers)
+        for (int k = 0; k < kLayerTexts; ++k) {
+            if (version == kKeloFileVersion2014 && k == 1) continue;  // no density column
+            w.writeString(k < row.size() ? row[k] : QString());
+        }
+    const LoadConfiguration& l = c.load;
+    w.writeInt32(c.listIndex);
+    w.writeInt32(l.type);
+    w.writeInt32(l.loads.count);
+    w.writeDouble(l.loads.pressure);
+    w.writeDouble(l.loads.radius);
+    w.writeDouble(l.area);
+    w.writeDouble(l.axleLoad);
+    w.writeDouble(l.wheelSpacing);
+    w.writeDouble(l.axleSpacing);
+    if (version == kKeloFileVersion) {
+        w.writeDouble(l.track);
+        w.writeInt32(l.fullAxle);
+    }
+    for (int i = 0; i < l.loads.count && i < kMaxLoads; ++i) {
+        w.writeDouble(l.loads.load[i].x);
+        w.writeDouble(l.loads.load[i].y);
+    }
+    w.writeInt32(c.resultsPresent ? 1 : 0);
+    if (c.resultsPresent) {
+        w.writeString(c.statusText);
+        w.writeInt32(static_cast<int32_t>(c.points.size()));
+        for (const QStringList& row : c.points)
+            for (int k = 0; k < kPointTexts; ++k) w.writeString(k < row.size() ? row[k] : QString());
+    }
+    return w.ok();
+}
+
+bool ReadKeloFile(QIODevice& device, KeloFileContent& out) {
+    ArchiveReader r(device);
+    const int version = r.readInt32();
+    if (!r.ok() || (version != kKeloFileVersion && version != kKeloFileVersion2400 &&
+                    version != kKeloFileVersion2014))
+        return false;
+    KeloFileContent c;
+    const int n = r.readInt32();
+    if (!r.ok() || n < 1 || n > kMaxLayers) return false;
+    for (int i = 0; i < n && r.ok(); ++i) {
+        QStringList row;
+        for (int k = 0; k < kLayerTexts; ++k) {
+            if (version == kKeloFileVersion2014 && k == 1)
+                row << QStringLiteral("1,8");
+            else
+                row << r.readString();
+        }
+        c.layers << row;
+    }
+    LoadConfiguration& l = c.load;
+    c.listIndex = r.readInt32();
+    l.type = r.readInt32();
+    // The standard axle is computed as the dual wheel it is made of.
+    if (l.type == StandardAxle) l.type = DualAxle;
+    l.loads.count = r.readInt32();
+    l.loads.pressure = r.readDouble();
+    l.loads.radius = r.readDouble();
+    l.area = r.readDouble();
+    l.axleLoad = r.readDouble();
+    l.wheelSpacing = r.readDouble();
+    l.axleSpacing = r.readDouble();
+    l.track = kDefaultTrack;
+    l.fullAxle = 0;
+    if (version == kKeloFileVersion) {
+        l.track = r.readDouble();
+        l.fullAxle = r.readInt32() != 0 ? 1 : 0;
+    }
+    if (!r.ok() || c.listIndex < 0 || c.listIndex >= kLoadTypeCount ||
+        ListIndexOfType(l.type) < 0 || l.loads.count < 1 || l.loads.count > kMaxLoads)
+        return false;
+    for (int i = 0; i < kMaxLoads; ++i) l.loads.load[i] = {};
+    for (int i = 0; i < l.loads.count; ++i) {
+        l.loads.load[i].x = r.readDouble();
+        l.loads.load[i].y = r.readDouble();
+    }
+    c.resultsPresent = r.readInt32() != 0;
+    if (c.resultsPresent) {
+        c.statusText = r.readString();
+        const int count = r.readInt32();
+        if (!r.ok() || count < 0 || count > kPointRows - 1) return false;
+        for (int i = 0; i < count && r.ok(); ++i) {
+            QStringList row;
+            for (int k = 0; k < kPointTexts; ++k) row << r.readString();
+            c.points << row;
+        }
+    }
+    if (!r.ok()) return false;
+    out = std::move(c);
+    return true;
+}
+
+KeloFileContent ContentOf(const KeloProject& p) {
+    KeloFileContent c;
+    for (int r = 1; r <= p.layerCount(); ++r) {
+        QStringList row;
+        for (int k = 1; k <= kLayerTexts; ++k) row << p.layers.text(r, k);
+        c.layers << row;
+    }
+    c.listIndex = p.listIndex >= 0 && p.listIndex < kLoadTypeCount ? p.listIndex : 0;
+    c.load = p.load;
+    c.resultsPresent = p.resultsPresent;
+    if (p.resultsPresent) {
+        c.statusText = p.statusText;
+        const int last = std::max(p.pointCount, p.lastCompletePointRow());
+        for (int r = 1; r <= last; ++r) {
+            QStringList row;
+            for (int k = 1; k <= kPointTexts; ++k) row << p.points.text(r, k);
+            c.points << row;
+        }
+    }
+    return c;
+}
+
+void ApplyContent(const KeloFileContent& c, KeloProject& p) {
+    p.setLayerRows(c.layers);
+    p.listIndex = c.listIndex;
+    p.load = c.load;
+    p.points.clearTable(2);
+    for (int r = 1; r < p.points.rows(); ++r) p.points.setCellForeground(r, kFirstResultColumn, {});
+    p.resultsPresent = c.resultsPresent;
+    p.statusText = c.resultsPresent ? c.statusText : QString();
+    p.pointCount = static_cast<int>(c.points.size());
+    for (int r = 0; r < c.points.size(); ++r)
+        for (int k = 0; k < kPointTexts; ++k) p.points.setText(r + 1, k + 1, c.points[r].value(k));
+}
+
+bool SaveKeloFile(const KeloProject& project, const QString& path) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!WriteKeloFile(f, ContentOf(project))) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool OpenKeloFile(KeloProject& project, const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    KeloFileContent c;
+    if (!ReadKeloFile(f, c)) return false;
+    ApplyContent(c, project);
+    return true;
+}
+
+}  // namespace kelo
