@@ -1,0 +1,171 @@
+#include "rodare/project/project_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/archive.h"
+#include "common/ptbr.h"
+#include "rodare/project/layer_rules.h"
+
+namespace rodare {
+namespace {
+
+void writeEntries(ArchiveWriter& w, const ParamEntries& entries) {
+    for (const ParamEntry& e : entries) {
+        w.writeInt32(e.id);
+        w.writeString(e.value);
+    }
+}
+
+void writeLayer(ArchiveWriter& w, const PavementLayer& l) {
+    w.writeInt32(l.family);
+    w.writeInt32(l.system);
+    w.writeDouble(l.thickness);
+    w.writeInt32(l.modulusModel);
+    w.writeDouble(l.modulus);
+    w.writeDouble(l.poisson);
+    w.writeDouble(l.contact);
+    w.writeDouble(l.k1);
+    w.writeDouble(l.k2);
+    w.writeDouble(l.k3);
+    w.writeDouble(l.k4);
+    w.writeInt32(l.properties.cod);
+    writeEntries(w, l.properties.entries);
+    for (const PerformanceModel& m : l.models) {
+        w.writeInt32(m.modelType);
+        writeEntries(w, m.entries);
+    }
+}
+
+void readEntries(ArchiveReader& r, ParamEntries& entries) {
+    for (ParamEntry& e : entries) {
+        e.id = r.readInt32();
+        e.value = r.readString();
+    }
+}
+
+PavementLayer readLayer(ArchiveReader& r) {
+    PavementLayer l;
+    l.family = r.readInt32();
+    l.system = r.readInt32();
+    l.thickness = r.readDouble();
+    l.modulusModel = r.readInt32();
+    l.modulus = r.readDouble();
+    l.poisson = r.readDouble();
+    l.contact = r.readDouble();
+    l.k1 = r.readDouble();
+    l.k2 = r.readDouble();
+    l.k3 = r.readDouble();
+    l.k4 = r.readDouble();
+    l.properties.cod = r.readInt32();
+    readEntries(r, l.properties.entries);
+    for (const ParamEntry& e : l.properties.entries)
+        if (e.id == ParamDensity) l.density = ptbr::parseNumber(e.value);
+    for (PerformanceModel& m : l.models) {
+        m.modelType = r.readInt32();
+        readEntries(r, m.entries);
+    }
+    return l;
+}
+
+ProjectFileStatus refuse(Prompter& prompter, ProjectFileStatus status) {
+    prompter.message(kBadProjectFileText, Prompter::Icon::Warning);
+    return status;
+}
+
+}  // namespace
+
+bool WriteProjectFile(const Project& p, QIODevice& device) {
+    if (p.layerCount < 1 || p.layerCount > LayerSlots) return false;
+    ArchiveWriter w(device);
+    w.writeInt32(ProjectFileVersion);
+    w.writeString(p.projectName);
+    w.writeString(p.responsible);
+    w.writeString(p.company);
+    w.writeInt32(p.mode);
+    w.writeInt32(p.layerCount);
+    w.writeInt32(p.designedLayer);
+    for (int s = 0; s < p.layerCount; ++s) writeLayer(w, p.layers[s]);
+    w.writeInt32(p.roadClass);
+    w.writeDouble(p.traffic.nAnnual);
+    w.writeDouble(p.traffic.lanePercent);
+    w.writeDouble(p.traffic.growthPercent);
+    w.writeInt32(p.traffic.periodYears);
+    w.writeDouble(p.traffic.vmd);
+    w.writeDouble(p.traffic.fv);
+    for (const AxleMixEntry& a : p.axleMix) {
+        w.writeInt32(a.axleType);
+        w.writeDouble(a.axleFactor);  // the factor comes before the load in this file
+        w.writeDouble(a.load);
+    }
+    return w.ok();
+}
+
+bool WriteProjectFile(const Project& project, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!WriteProjectFile(project, file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, MaterialsLibrary& library,
+                                  Prompter& prompter) {
+    ArchiveReader r(device);
+    const int version = r.readInt32();
+    if (!r.ok()) return refuse(prompter, ProjectFileStatus::FormatError);
+    if (version != ProjectFileVersion && version != 1021 && version != 1002)
+        return refuse(prompter, ProjectFileStatus::BadVersion);
+
+    Project next = project;
+    for (int s = 0; s < ClearedSlots; ++s) ClearLayerSlot(next, s);
+    next.projectName = r.readString();
+    next.responsible = r.readString();
+    next.company = r.readString();
+    next.mode = r.readInt32();
+    next.layerCount = r.readInt32();
+    next.designedLayer = r.readInt32();
+    // Counts the slots cannot hold, or a designed row outside the structure, are not a project.
+    if (!r.ok() || next.layerCount < 1 || next.layerCount > LayerSlots || next.designedLayer < 1 ||
+        next.designedLayer > next.layerCount)
+        return refuse(prompter, ProjectFileStatus::FormatError);
+    for (int s = 0; s < next.layerCount && r.ok(); ++s) next.layers[s] = readLayer(r);
+    next.roadClass = r.readInt32();
+    TrafficInput& t = next.traffic;
+    t.nAnnual = r.readDouble();
+    t.lanePercent = r.readDouble();
+    t.growthPercent = r.readDouble();
+    t.periodYears = r.readInt32();
+    t.vmd = r.readDouble();
+    t.fv = r.readDouble();
+    for (AxleMixEntry& a : next.axleMix) {
+        a.axleType = r.readInt32();
+        a.axleFactor = r.readDouble();
+        a.load = r.readDouble();
+    }
+    if (!r.ok()) return refuse(prompter, ProjectFileStatus::FormatError);
+
+    // Only a complete file reaches the library, so a broken one never adds materials.
+    bool added = false;
+    for (int s = 0; s < next.layerCount; ++s) {
+        const LibraryStatus st = library.ensureLayerMaterialInLibrary(next.layers[s], next.mode, added);
+        if (st == LibraryStatus::Fatal) return ProjectFileStatus::LibraryFatal;
+        if (st != LibraryStatus::Ok) return ProjectFileStatus::LibraryRefused;
+    }
+    RecomputeTraffic(t);
+    ApplyLayerTableRules(next);
+    next.materialAddedOnLoad = added;
+    project = std::move(next);
+    return ProjectFileStatus::Ok;
+}
+
+ProjectFileStatus ReadProjectFile(Project& project, const QString& path, MaterialsLibrary& library,
+                                  Prompter& prompter) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return ProjectFileStatus::CannotOpen;
+    return ReadProjectFile(project, file, library, prompter);
+}
+
+}  // namespace rodare

@@ -1,0 +1,53 @@
+#pragma once
+// Traffic of a design project and the derivations between its fields. Repetitions are passes of
+// the 8,2 t standard axle.
+
+#include <array>
+
+#include "rodare/project/ids.h"
+
+namespace rodare {
+
+struct TrafficInput {
+    double vmd = 1370;            // vehicles per day, opening year
+    double fv = 1;                // vehicle factor, standard-axle passes per vehicle
+    double nAnnual = 500050;      // vmd × fv × 365
+    double lanePercent = 100;     // share of the design lane, %
+    double nAnnualLane = 500050;  // nAnnual × lanePercent / 100 (recomputed, not stored)
+    double growthPercent = 0;     // % per year
+    int periodYears = 10;
+    double nTotal = 5000500;  // G(12 × periodYears, growthPercent) × nAnnualLane (recomputed)
+    bool operator==(const TrafficInput&) const = default;
+};
+
+// Traffic of `months` months growing at `growthPercent` per year, in years of opening-year
+// traffic: ((1 + r)^(m/12) − 1) / r for a positive rate r, m/12 otherwise (a negative rate is
+// taken as no growth). The exponent is real, so growth is continuous within a year.
+double GrowthFactor(int months, double growthPercent);
+
+// nAnnualLane and nTotal from the stored fields, in this order. nAnnual is left as it is.
+void RecomputeTraffic(TrafficInput& traffic);
+
+// One row of the vehicle-factor calculator. axleType 0 is an empty row; the first one ends the list.
+struct AxleMixEntry {
+    int axleType = 0;
+    double load = 0;        // t
+    double axleFactor = 0;  // % of the first year
+    bool operator==(const AxleMixEntry&) const = default;
+};
+
+using AxleMix = std::array<AxleMixEntry, AxleRows>;
+
+// The standard axle; not stored with the project, reset for each new project.
+struct LoadDefinition {
+    double axleLoad = 8.2;      // t
+    int wheelsPerSide = 2;
+    double tyrePressure = 0.56;  // MPa
+    double wheelSpacing = 32.4;  // cm, between the dual wheels
+    // cm²: one wheel's share of the axle load over the tyre pressure (t → kN/10 → ×100 for cm²)
+    double contactArea() const { return axleLoad / wheelsPerSide / 2 / tyrePressure * 100; }
+    double contactRadius() const;  // cm
+    bool operator==(const LoadDefinition&) const = default;
+};
+
+}  // namespace rodare
