@@ -1,0 +1,111 @@
+#pragma once
+// The back-analysis: for one basin, a repeated pattern search over a grid of moduli around the
+// shown structure (nine candidates per free layer, nested scan with layer 1 outermost, offsets
+// 0, -1, +1, ... +4 steps), accepting a candidate only when its RMS error is strictly lower than
+// the best so far, pass after pass while a pass improves, at most 50 passes.
+//
+// The candidates of a pass are evaluated on several threads, ahead of a sequential walk that
+// polls the monitor, counts and accepts them in scan order, so the result is the one the
+// sequential scan gives whatever the number of threads.
+
+#include "curvalis/basin_evaluator.h"
+#include "curvalis/basin_set.h"
+#include "curvalis/basin_structure.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class Prompter;
+class RunMonitor;
+
+namespace curvalis {
+
+inline constexpr int kMaxPasses = 50;
+inline constexpr double kInitialBestError = 1e10;
+inline constexpr double kNoPreviousError = 2e10;
+// Step multipliers of every layer, in scan order.
+inline constexpr int kSearchOffsets[9] = {0, -1, 1, -2, 2, -3, 3, -4, 4};
+
+// 0,5 while the best error is above 0,25; 0,15 above 0,15; else 0,05. The step is start · f / 4.
+double stepFactor(double bestError);
+
+// The candidates of one pass.
+struct PassGrid {
+    int layers = 0;
+    Moduli start{};
+    Moduli step{};
+    std::array<int, kMaxStructureLayers> count{};  // 9, or 1 for a fixed layer
+    int total = 0;
+    // Candidate `index` in scan order (layer 1 outermost).
+    Moduli candidate(int index) const;
+};
+PassGrid makePassGrid(const BasinStructure& structure, double bestError);
+
+// "%2dh %2dm %1.1fs" of an elapsed time.
+QString elapsedText(qint64 milliseconds);
+
+enum class SearchOutcome { Completed, Interrupted, Rejected };
+
+struct SearchReport {
+    SearchOutcome outcome = SearchOutcome::Completed;
+    int evaluations = 0;
+    int passes = 0;
+    double bestError = kInitialBestError;
+    bool accepted = false;  // some candidate was accepted
+    bool stored = false;    // the basin received the new texts
+};
+
+// What a window (or batch run) shows while searches run. Every call is on the caller's thread.
+class SearchView {
+public:
+    virtual ~SearchView() = default;
+    // A better candidate: `shown` holds its moduli ("%1.0f"), `computed` its deflections (µm).
+    virtual void candidateAccepted(int basin, const BasinStructure& shown,
+                                   const Deflections& computed, double rms) {
+        (void)basin, (void)shown, (void)computed, (void)rms;
+    }
+    virtual void elapsedTime(const QString& text) { (void)text; }
+    // Show `basin` from its stored texts (selection, or a declined or impossible result).
+    virtual void showBasin(int basin) { (void)basin; }
+    // The search of `basin` is over (stored or not).
+    virtual void basinDone(int basin, const SearchReport& report) { (void)basin, (void)report; }
+};
+
+struct SearchContext {
+    Prompter& prompter;
+    RunMonitor& monitor;
+    SearchView* view = nullptr;
+    int threads = 0;                   // 0: one per core
+    std::function<qint64()> clockMs;  // empty: a steady clock
+};
+
+// The clock the searches use when the context gives none, in milliseconds.
+qint64 steadyClockMs();
+
+// Searches basin `index` from the structure `shown` (the structure on screen, updated with every
+// accepted candidate). Stores the result texts and quality unless the user declines a worse
+// result; when no candidate is ever accepted the basin is kept as it was and the user is told.
+SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
+                              SearchContext& context);
+
+// Shows the collected messages (warning) and returns false when `structure` cannot be analysed.
+bool ValidateStructure(const BasinStructure& structure, Prompter& prompter);
+
+enum class BasinChoice { All, NotAnalysed };
+
+// Gives the chosen basins the shown structure and no result; for All also quality 0.
+void ApplyStructureToBasins(BasinSet& set, const BasinStructure& shown, BasinChoice choice);
+
+struct BatchReport {
+    bool started = false;  // the user confirmed both questions
+    bool interrupted = false;
+    int searched = 0;      // basins whose search ran
+};
+
+// "Todas as bacias" / "Bacias não calculadas": the two questions, the structure applied, then
+// every chosen basin in list order (each shown first, which makes `shown` its structure).
+BatchReport BackAnalyseAll(BasinSet& set, BasinChoice choice, BasinStructure& shown,
+                           SearchContext& context);
+
+}  // namespace curvalis

@@ -1,0 +1,51 @@
+#pragma once
+// One candidate of the back-analysis: the linear layered solution under the load plate for a set
+// of layer moduli, read at the sensors on the surface, and its RMS relative error against the
+// measured basin.
+
+#include "curvalis/basin_set.h"
+#include "curvalis/basin_structure.h"
+#include "engine/layered_elastic.h"
+
+#include <array>
+
+namespace curvalis {
+
+// What a search needs of a basin, in the engine's units.
+struct BasinMeasurement {
+    double loadKgf = 0;        // as shown ("%1.2f" of the CSV load)
+    double plateRadiusCm = 0;
+    int sensorCount = 0;
+    std::array<double, kMaxSensors> offsetCm{};
+    std::array<double, kMaxSensors> measuredUm{};
+};
+
+BasinMeasurement measurementOf(const BasinSet& set, int basin);
+
+// sqrt(mean(((c - m) / m)^2)) over the sensors; not finite when some m is 0.
+double rmsError(const BasinMeasurement& m, const double* computedUm);
+
+using Moduli = std::array<double, kMaxStructureLayers>;
+using Deflections = std::array<double, kMaxSensors>;
+
+class BasinEvaluator {
+public:
+    // Thickness, Poisson's ratio and bond are taken from `structure` once; only the moduli vary.
+    BasinEvaluator(const BasinMeasurement& measurement, const BasinStructure& structure);
+
+    // Computed deflections in µm into `out`; returns the RMS error. `scratch` is the caller's
+    // (one per thread).
+    double evaluate(const Moduli& moduli, Deflections& out, ResponseGrid& scratch) const;
+
+    int layerCount() const { return layers_.count; }
+    const BasinMeasurement& measurement() const { return m_; }
+
+private:
+    BasinMeasurement m_;
+    LoadSet loads_;
+    LayerList layers_;
+    PositionList positions_;
+    DepthList depths_;
+};
+
+}  // namespace curvalis

@@ -1,0 +1,37 @@
+#pragma once
+// The ".bac" back-analysis project: little-endian int32s and ArchiveStrings, version 1010, the
+// header, the nine distance texts, then per basin its quality and its seven texts joined by "|".
+// The design program reads the same file to import a back-analysed section.
+
+#include <QIODevice>
+#include <QString>
+
+class Prompter;
+
+namespace curvalis {
+
+struct BasinSet;
+
+inline constexpr int kBasinFileVersion = 1010;
+
+enum class BasinFileStatus { Ok, CannotOpen, WrongVersion, Damaged };
+
+// The seven texts of a basin, each followed by "|".
+QString basinRecordText(const struct DeflectionBasin& basin);
+
+// Writes the whole project; false when the device refused a write.
+bool WriteBasinProject(QIODevice& device, const BasinSet& set);
+// Reads a whole project into `out` (replaced only on Ok). Counts outside the program's limits
+// (sensors 5..9, basins 0..300) are taken as damage.
+BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out);
+
+// Save command: asks for a name when `set.askForName` is set (cancel → "O arquivo não foi
+// salvo!"), writes through a temporary file, and on success binds the project to the path.
+bool SaveBasinProject(BasinSet& set, Prompter& prompter);
+// "Salvar Como": always asks; the previous askForName comes back when the save fails.
+bool SaveBasinProjectAs(BasinSet& set, Prompter& prompter);
+// Open command body: double quotes are removed from `path`. On any failure the message is shown
+// and `set` is left empty; on success it is bound to the path and not modified.
+bool OpenBasinProject(const QString& path, BasinSet& set, Prompter& prompter);
+
+}  // namespace curvalis

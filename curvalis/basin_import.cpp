@@ -1,0 +1,91 @@
+#include "curvalis/basin_import.h"
+
+#include "common/cp1252.h"
+#include "common/fields.h"
+#include "common/prompter.h"
+#include "common/ptbr.h"
+#include "curvalis/basin_set.h"
+#include "curvalis/curvalis_texts.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace curvalis {
+
+namespace {
+
+// Lines ended by LF or CR LF; a final line feed does not open another line.
+QStringList splitLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (QString& l : lines)
+        if (l.endsWith(u'\r')) l.chop(1);
+    return lines;
+}
+
+}  // namespace
+
+bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter) {
+    set.reset();
+    const QStringList lines = splitLines(fromCp1252(device.readAll()));
+    auto line = [&](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
+
+    if (!line(0).startsWith(QStringLiteral("CURVALIS"))) return false;
+
+    BasinSet read;
+    read.sectionName = FieldAt(line(1), 1);
+    read.plateRadiusText = FieldAt(line(2), 1);
+
+    QString sensors = line(3);
+    int count = static_cast<int>(sensors.count(QStringLiteral(";d")));
+    sensors.replace(QStringLiteral(";d"), QStringLiteral(";"));
+    count = std::min(count, kMaxSensors);
+    if (count < kMinSensors) {
+        prompter.message(texts::kTooFewSensors + QString::number(kMinSensors),
+                         Prompter::Icon::Error);
+        return false;
+    }
+    read.sensorCount = count;
+    for (int i = 0; i < count; ++i)
+        read.distanceTexts[static_cast<size_t>(i)] =
+            ptbr::formatInt("%d", ptbr::parseInt(FieldAt(sensors, i + 8)));
+
+    for (qsizetype i = 4; i < lines.size(); ++i) {
+        DeflectionBasin b;
+        b.sourceLine = lines[i];
+        b.numberText = ptbr::formatInt("%d", read.basins.size() + 1);
+        b.stationText = QStringLiteral("Estaca: ") + b.field(4) + QStringLiteral(" + ") +
+                        b.field(5) + QStringLiteral("m");
+        b.laneText = b.field(6);
+        b.wheelPathText = b.field(7);
+        read.basins.append(b);
+        if (read.basins.size() == kMaxBasins) {
+            prompter.message(texts::kBasinLimit + QString::number(kMaxBasins),
+                             Prompter::Icon::Information);
+            break;
+        }
+    }
+    read.filePath.clear();
+    read.modified = true;
+    read.askForName = true;
+    set = std::move(read);
+    return true;
+}
+
+bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        set.reset();
+        prompter.message(texts::importOpenError(path), Prompter::Icon::Error);
+        return false;
+    }
+    return ImportBasinCsv(file, set, prompter);
+}
+
+bool OpenBasinTemplate(Prompter& prompter) {
+    if (prompter.shellOpen(QDir::current().absoluteFilePath(texts::kTemplateFile))) return true;
+    prompter.message(texts::kTemplateOpenError, Prompter::Icon::Error);
+    return false;
+}
+
+}  // namespace curvalis

@@ -1,0 +1,25 @@
+#pragma once
+// Import of a deflectometer basin file: a single-byte, ';'-separated text whose first line starts
+// with "CURVALIS", then the section line, the plate line, the sensor line ("d0;d20;..." from field
+// 8 on) and one basin per line.
+
+#include <QIODevice>
+#include <QString>
+
+class Prompter;
+
+namespace curvalis {
+
+struct BasinSet;
+
+// Replaces `set` by the basins read from `device`. Returns true when basins were loaded; on false
+// `set` is in the empty state and any message has been shown.
+bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter);
+// Path form; a file that cannot be opened gives "ERRO 1".
+bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter);
+
+// Asks the desktop to open the shipped template, named relative to the current directory.
+// Returns false (after the "ERRO 6" message) when that failed.
+bool OpenBasinTemplate(Prompter& prompter);
+
+}  // namespace curvalis

@@ -1,0 +1,26 @@
+#pragma once
+// The results report: a single-byte (Windows-1252) ';'-separated text with CR LF line ends, one
+// block per basin, opened at once in the user's spreadsheet program.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+class Prompter;
+
+namespace curvalis {
+
+struct BasinSet;
+
+// The report as text, with "\n" line feeds.
+QString basinReportText(const BasinSet& set);
+// The bytes of the file: Windows-1252, each line feed written as CR LF.
+QByteArray basinReportBytes(const BasinSet& set);
+bool WriteBasinReport(QIODevice& device, const BasinSet& set);
+// Export command: save dialog (cancel ends silently), write, then ask the desktop to open it.
+// Returns true when the file was written.
+bool ExportBasinReport(const BasinSet& set, Prompter& prompter);
+// Writes the report to `path` without dialogs; false (after "ERRO 1") when it cannot be written.
+bool ExportBasinReportTo(const QString& path, const BasinSet& set, Prompter& prompter);
+
+}  // namespace curvalis

@@ -1,0 +1,43 @@
+#pragma once
+// A small fixed pool of worker threads that runs one indexed job at a time: run(count, job) calls
+// job(i, worker) for every i below count, spread over the workers, and returns when all are done.
+// `worker` (0 .. size() - 1) lets a job keep per-thread scratch storage.
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace curvalis {
+
+class ParallelPool {
+public:
+    // threads < 1: one per core. With one thread the jobs run on the caller's thread.
+    explicit ParallelPool(int threads);
+    ~ParallelPool();
+    ParallelPool(const ParallelPool&) = delete;
+    ParallelPool& operator=(const ParallelPool&) = delete;
+
+    int size() const { return size_; }
+    void run(int count, const std::function<void(int index, int worker)>& job);
+
+    static int coreCount();
+
+private:
+    void work(int worker);
+    void drain(int worker);
+
+    int size_ = 1;
+    std::vector<std::jthread> threads_;
+    std::mutex mutex_;
+    std::condition_variable start_, done_;
+    const std::function<void(int, int)>* job_ = nullptr;
+    int count_ = 0;
+    int next_ = 0;
+    int busy_ = 0;
+    long generation_ = 0;
+    bool stop_ = false;
+};
+
+}  // namespace curvalis

@@ -1,0 +1,152 @@
+#include "curvalis/basin_import.h"
+
+#include "common/prompter.h"
+#include "curvalis/basin_set.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+using namespace curvalis;
+
+namespace {
+QString data(const char* name) { return QStringLiteral(CURVALIS_TEST_DATA "/") + name; }
+
+std::array<int, kMaxSensors> distances(const BasinSet& s) {
+    std::array<int, kMaxSensors> d{};
+    for (int i = 0; i < kMaxSensors; ++i) d[static_cast<size_t>(i)] = s.sensorDistance(i);
+    return d;
+}
+}  // namespace
+
+TEST(curvalisBasinImport, ExactKeywordLineImportsEveryBasinWithItsTexts) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(data("import_keyword_exact_seven_sensors.csv"), set, p));
+    EXPECT_TRUE(p.shown.empty());
+    EXPECT_EQ(set.sectionName, QStringLiteral("Segmento Homogêneo 3"));
+    EXPECT_EQ(set.plateRadiusText, QStringLiteral("15,0"));
+    EXPECT_EQ(set.sensorCount, 7);
+    // "d20,5" reads as 20.
+    EXPECT_EQ(distances(set), (std::array<int, 9>{0, 20, 30, 45, 60, 90, 120, 0, 0}));
+    EXPECT_EQ(set.distanceTexts[1], QStringLiteral("20"));
+    EXPECT_TRUE(set.distanceTexts[7].isEmpty());
+    ASSERT_EQ(set.basins.size(), 4);  // the empty line is a basin too
+    const DeflectionBasin& b = set.basins[0];
+    EXPECT_EQ(b.numberText, QStringLiteral("1"));
+    EXPECT_EQ(b.stationText, QStringLiteral("Estaca: 125 + 10m"));
+    EXPECT_EQ(b.laneText, QStringLiteral("Direita"));
+    EXPECT_EQ(b.wheelPathText, QStringLiteral("Externa"));
+    EXPECT_EQ(b.sourceLine,
+              QStringLiteral("E1;25;31,5;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50"));
+    EXPECT_TRUE(b.resultText.isEmpty());
+    EXPECT_TRUE(b.structureText.isEmpty());
+    EXPECT_EQ(b.quality, 0);
+    EXPECT_EQ(set.basins[2].numberText, QStringLiteral("3"));
+    EXPECT_EQ(set.basins[2].stationText, QStringLiteral("Estaca:  + m"));
+    EXPECT_TRUE(set.filePath.isEmpty());
+    EXPECT_TRUE(set.modified);
+    EXPECT_TRUE(set.askForName);
+}
+
+TEST(curvalisBasinImport, LoadWithCommaIsReadWholeAndWithDotOnlyToTheDot) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(data("import_keyword_exact_seven_sensors.csv"), set, p));
+    EXPECT_EQ(set.basins[0].loadText(), QStringLiteral("4100,50"));
+    EXPECT_EQ(set.basins[1].loadText(), QStringLiteral("4100,00"));
+    EXPECT_DOUBLE_EQ(set.basins[0].measured(6), 50.0);
+}
+
+TEST(curvalisBasinImport, RefusedFilesLeaveAnEmptyProjectWithTheirMessage) {
+    struct Case {
+        const char* file;
+        QStringList messages;
+    } cases[] = {
+        {"import_keyword_lowercase.csv", {}},
+        {"import_four_sensors.csv",
+         {QStringLiteral("ERRO 2\nO número de sensores deve ser igual ou superior a 5")}},
+        {"no_such_file.csv",
+         {QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n") + data("no_such_file.csv")}},
+    };
+    for (const Case& c : cases) {
+        BasinSet set;
+        set.sectionName = QStringLiteral("anterior");
+        set.basins.append(DeflectionBasin{});
+        ScriptedPrompter p;
+        EXPECT_FALSE(ImportBasinCsv(data(c.file), set, p)) << c.file;
+        EXPECT_EQ(p.texts(), c.messages) << c.file;
+        EXPECT_EQ(set, BasinSet{}) << c.file;
+        if (!p.shown.empty()) {
+            EXPECT_EQ(p.shown[0].icon, Prompter::Icon::Error);
+        }
+    }
+}
+
+TEST(curvalisBasinImport, TenSensorFieldsGiveNineAndTheTenthIsNeverRead) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(data("import_ten_sensors.csv"), set, p));
+    EXPECT_EQ(set.sensorCount, 9);
+    EXPECT_EQ(set.sensorDistance(8), 180);
+    EXPECT_EQ(set.distanceTexts[8], QStringLiteral("180"));
+}
+
+TEST(curvalisBasinImport, LabelBeginningWithDCountsOneMoreSensorAtDistanceZero) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(data("import_label_starting_with_d.csv"), set, p));
+    EXPECT_EQ(set.sensorCount, 6);
+    EXPECT_EQ(distances(set), (std::array<int, 9>{0, 20, 30, 45, 60, 0, 0, 0, 0}));
+}
+
+TEST(curvalisBasinImport, BasinLimitMessageAfterTheThreeHundredthBasin) {
+    for (const char* file : {"import_exactly_300_basins.csv", "import_301_basins.csv"}) {
+        BasinSet set;
+        ScriptedPrompter p;
+        ASSERT_TRUE(ImportBasinCsv(data(file), set, p));
+        EXPECT_EQ(set.basins.size(), 300) << file;
+        ASSERT_EQ(p.shown.size(), 1u) << file;
+        EXPECT_EQ(p.shown[0].text,
+                  QStringLiteral("O número de bacias atingiu o limite máximo de 300"));
+        EXPECT_EQ(p.shown[0].icon, Prompter::Icon::Information);
+        EXPECT_EQ(set.basins.last().numberText, QStringLiteral("300"));
+        EXPECT_EQ(set.basins.last().stationText, QStringLiteral("Estaca: 300 + 0m"));
+    }
+}
+
+TEST(curvalisBasinImport, SingleByteTextAndHeaderOnlyFile) {
+    QByteArray bytes("CURVALIS\nTrecho:;Seg\xe3o \xfanica\r\nRaio:;15\nA;B;C;D;E;F;G;H;d0;d20;d30;d45;d60\n");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(buffer, set, p));
+    EXPECT_EQ(set.sectionName, QStringLiteral("Segão única"));
+    EXPECT_TRUE(set.basins.isEmpty());
+}
+
+TEST(curvalisBasinImport, ShippedTemplateFollowsTheLayout) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(QStringLiteral(CURVALIS_TEST_DATA "/../../Modelo_Arquivo_Bacias.csv"),
+                               set, p));
+    EXPECT_TRUE(p.shown.empty());
+    EXPECT_EQ(set.sensorCount, 9);
+    EXPECT_GE(set.basins.size(), 3);
+    for (const auto& b : set.basins) EXPECT_GT(b.measured(8), 0);
+}
+
+TEST(curvalisBasinTemplate, ShellFailureShowsErro6) {
+    ScriptedPrompter ok;
+    EXPECT_TRUE(OpenBasinTemplate(ok));
+    ASSERT_EQ(ok.opened.size(), 1);
+    EXPECT_TRUE(ok.opened[0].endsWith(QStringLiteral("/Modelo_Arquivo_Bacias.csv")));
+    EXPECT_TRUE(ok.shown.empty());
+
+    ScriptedPrompter failing;
+    failing.shellOpenSucceeds = false;
+    EXPECT_FALSE(OpenBasinTemplate(failing));
+    EXPECT_EQ(failing.texts(),
+              QStringList{QStringLiteral("ERRO 6\nProblemas ao abrir a planilha Modelo!")});
+    EXPECT_EQ(failing.shown[0].icon, Prompter::Icon::Error);
+}

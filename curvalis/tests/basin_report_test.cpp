@@ -1,0 +1,113 @@
+#include "curvalis/basin_report.h"
+
+#include "common/prompter.h"
+#include "curvalis/basin_set.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace curvalis;
+
+namespace {
+BasinSet sevenSensorProject() {
+    BasinSet s;
+    s.sectionName = QStringLiteral("Trecho Único");
+    s.plateRadiusText = QStringLiteral("15,0");
+    s.sensorCount = 7;
+    const char* d[] = {"0", "20", "30", "45", "60", "90", "120"};
+    for (int i = 0; i < 7; ++i) s.distanceTexts[static_cast<size_t>(i)] = QString::fromUtf8(d[i]);
+    DeflectionBasin b;
+    b.numberText = QStringLiteral("1");
+    b.stationText = QStringLiteral("Estaca: 125 + 10m");
+    b.laneText = QStringLiteral("Direita");
+    b.wheelPathText = QStringLiteral("Externa");
+    // Fields beyond the seventh deflection must never reach the report.
+    b.sourceLine = QStringLiteral("E1;24,5;31;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50;777;888");
+    s.basins.append(b);
+    return s;
+}
+
+const char* kMeasured =
+    "Estaca: 125 + 10m;;;FAIXA:;Direita; ;TRILHA:;Externa\n"
+    "CARGA(kgf) :; 4100,5;; RAIO(cm) :; 15,0\n"
+    "TEMP AR(C) :; 24,5;; TEMP PAV(C) :; 31\n"
+    "SENSOR; 0; 1; 2; 3; 4; 5; 6; 7; 8\n"
+    "DIST(cm) :; 0; 20; 30; 45; 60; 90; 120; ; \n"
+    "DEFLX MEDIDA(um); 410; 320; 260; 190; 140; 80; 50; ; \n";
+}  // namespace
+
+TEST(curvalisBasinReport, UnanalysedBasinsGiveTheMeasuredLinesOnly) {
+    BasinSet s = sevenSensorProject();
+    s.basins.append(s.basins[0]);
+    const QString expected = QStringLiteral("Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
+                             QString::fromUtf8(kMeasured) + QStringLiteral("\n\n") +
+                             QString::fromUtf8(kMeasured) + QStringLiteral("\n\n");
+    EXPECT_EQ(basinReportText(s), expected);
+}
+
+TEST(curvalisBasinReport, AnalysedBasinListsItsOwnFourLayers) {
+    BasinSet s = sevenSensorProject();
+    s.shownLayerCount = 3;
+    DeflectionBasin& b = s.basins[0];
+    b.quality = 2;
+    b.resultText = QStringLiteral("0,021;405;322;259;188;141;79;51");
+    b.structureText = QStringLiteral(
+        "4;< 1 >;Camadas Asfálticas;5,0;4870;0,30;ADERIDO;2;Camadas Asfálticas;7,0;3900;0,30;NÃO "
+        "ADERIDO;3;Camadas Granulares;20,0;391;0,40;NÃO ADERIDO;4;Subleito;0;152;0,45;-;");
+    const QString expected =
+        QStringLiteral("Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
+        QString::fromUtf8(kMeasured) +
+        QStringLiteral("DEFLX CALCULADA(um); 405; 322; 259; 188; 141; 79; 51; ; \n"
+                       "ERRO(um) :; 0,021\n"
+                       "ESTRUTURA; ESPESSURA(cm); MR(MPa); COEF POISSON; INTERFACE\n"
+                       "1 - Camadas Asfálticas; 5,0; 4870; 0,30; ADERIDO\n"
+                       "2 - Camadas Asfálticas; 7,0; 3900; 0,30; NÃO ADERIDO\n"
+                       "3 - Camadas Granulares; 20,0; 391; 0,40; NÃO ADERIDO\n"
+                       "4 - Subleito; 0; 152; 0,45; -\n\n\n");
+    EXPECT_EQ(basinReportText(s), expected);
+}
+
+TEST(curvalisBasinReport, FileIsWindows1252WithCrLf) {
+    BasinSet s = sevenSensorProject();
+    const QByteArray bytes = basinReportBytes(s);
+    EXPECT_TRUE(bytes.startsWith(QByteArray("Programa Curvalis\r\nAn\xe1lise das bacias do trecho homog\xeaneo: Trecho \xdanico\r\n\r\n")));
+    EXPECT_FALSE(bytes.contains("\n\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count('\n'));
+}
+
+TEST(curvalisBasinReport, PlaceholderLookingValuesAreWrittenAsTheyAre) {
+    BasinSet s = sevenSensorProject();
+    s.basins[0].laneText = QStringLiteral("!RAIO");
+    EXPECT_TRUE(basinReportText(s).contains(QStringLiteral("FAIXA:;!RAIO; ;")));
+}
+
+TEST(curvalisBasinReport, ExportWritesOpensAndReportsFailures) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relatorio.csv"));
+    const BasinSet s = sevenSensorProject();
+
+    ScriptedPrompter cancelled;
+    EXPECT_FALSE(ExportBasinReport(s, cancelled));
+    EXPECT_TRUE(cancelled.shown.empty());
+
+    ScriptedPrompter p;
+    p.fileNames.push_back(path);
+    ASSERT_TRUE(ExportBasinReport(s, p));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), basinReportBytes(s));
+    EXPECT_EQ(p.opened, QStringList{path});
+
+    ScriptedPrompter noShell;
+    noShell.shellOpenSucceeds = false;
+    noShell.fileNames.push_back(path);
+    EXPECT_TRUE(ExportBasinReport(s, noShell));
+    EXPECT_EQ(noShell.texts(), QStringList{QStringLiteral("ERRO 3\nProblemas ao abrir a planilha CSV!")});
+
+    ScriptedPrompter bad;
+    bad.fileNames.push_back(QStringLiteral("/nonexistent-folder/r.csv"));
+    EXPECT_FALSE(ExportBasinReport(s, bad));
+    EXPECT_EQ(bad.texts(), QStringList{QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n/nonexistent-folder/r.csv")});
+}
