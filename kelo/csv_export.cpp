@@ -1,0 +1,63 @@
+#include "kelo/csv_export.h"
+
+#include <QSaveFile>
+
+#include "common/cp1252.h"
+#include "common/ptbr.h"
+#include "kelo/kelo_project.h"
+#include "kelo/kelo_texts.h"
+
+namespace kelo {
+
+QByteArray KeloCsv(const KeloProject& p) {
+    QString out;
+    out += QStringLiteral("DADOS DA ESTRUTURA\n");
+    for (int r = 0; r <= p.layerCount(); ++r) {
+        QStringList fields;
+        for (int c = 0; c < kLayerColumns; ++c) {
+            QString t = p.layers.text(r, c);
+            // A computed modulus "(101)" is written as the bare number; the heading loses its
+            // parentheses as well.
+            if (c == ColModulus) t.remove(u'(').remove(u')');
+            fields << t;
+        }
+        out += fields.join(u';') + u'\n';
+    }
+    out += QStringLiteral("\nDADOS DO CARREGAMENTO\n");
+    out += QStringLiteral("Tipo:;") + T(p.load.type) + u'\n';
+    out += ptbr::sprintf("Pressão de Pneus (MPa):;%1.5f\n", {p.load.loads.pressure});
+    out += ptbr::sprintf("Raio do Carregamento (m):;%1.5f\n", {p.load.loads.radius / 100.0});
+    out += QStringLiteral("\nRESULTADOS\n");
+    for (int r = 0; r < p.points.rows(); ++r) {
+        if (p.points.text(r, 1).isEmpty()) continue;
+        QString line;
+        if (r == 0) {
+            for (int c = 0; c < p.points.cols(); ++c) line += p.points.text(0, c) + u';';
+        } else {
+            line += ptbr::sprintf("%d", {r});
+            for (int c = 1; c < p.points.cols(); ++c)
+                line += ptbr::sprintf(";%f", {p.points.cellNumber(r, c)});
+        }
+        line.replace(u'.', u',');
+        out += line + u'\n';
+    }
+    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return toCp1252(out);
+}
+
+bool WriteKeloCsv(QIODevice& device, const KeloProject& project) {
+    const QByteArray bytes = KeloCsv(project);
+    return device.write(bytes) == bytes.size();
+}
+
+bool SaveKeloCsv(const KeloProject& project, const QString& path) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!WriteKeloCsv(f, project)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+}  // namespace kelo

@@ -1,0 +1,18 @@
+#pragma once
+// "Exportar para o Excel": the structure, the load and the point table as a semicolon-separated
+// spreadsheet file in Windows-1252 with CR LF line ends.
+
+#include <QByteArray>
+#include <QIODevice>
+
+namespace kelo {
+
+class KeloProject;
+
+// The file's bytes.
+QByteArray KeloCsv(const KeloProject& project);
+bool WriteKeloCsv(QIODevice& device, const KeloProject& project);
+// Through QSaveFile.
+bool SaveKeloCsv(const KeloProject& project, const QString& path);
+
+}  // namespace kelo
