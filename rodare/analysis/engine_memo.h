@@ -1,0 +1,43 @@
+#pragma once
+// Engine calls of one run, remembered by their complete inputs. The engine is a pure function of
+// its records, so a repeated call (a sigmoidal layer whose modulus no longer changes, the same
+// structure month after month) can take the remembered results and layer moduli unchanged.
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/layered_elastic.h"
+
+namespace rodare {
+
+struct EngineCall {
+    LoadSet loads;
+    LayerList layers;  // in: the layers; out: as the engine left them
+    PositionList positions;
+    DepthList depths;
+    bool linearOnly = true;
+    ResponseGrid results;
+    int code = 0;
+};
+
+class EngineMemo {
+public:
+    explicit EngineMemo(std::size_t capacity = 64) : capacity_(capacity) {}
+    // Runs ComputeResponses (metric units) on the call's records, or copies the remembered
+    // answer to identical inputs. Safe to call from several threads at once.
+    void run(EngineCall& call);
+    int engineCalls() const { return engineCalls_; }
+    int reused() const { return reused_; }
+
+private:
+    struct Entry;
+    std::size_t capacity_;
+    std::vector<std::shared_ptr<const Entry>> entries_;
+    std::mutex mutex_;
+    int engineCalls_ = 0;
+    int reused_ = 0;
+};
+
+}  // namespace rodare
