@@ -1,0 +1,63 @@
+#include "kelo/csv_export.h"
+
+#include <gtest/gtest.h>
+
+#include "kelo/kelo_project.h"
+
+using namespace kelo;
+
+namespace {
+QByteArray Repeat(const char* piece, int n) {
+    QByteArray out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+}
+}  // namespace
+
+TEST(kelo_Csv, BytesOfASmallProject) {
+    KeloProject p;
+    ApplyPreset(p.load, 0);
+    p.setLayerRows({{"10,0", "2,4", "LINEAR", "4.500", "0,0", "0,0", "0,0", "0,0", "0,30", "1"},
+                    {"0,0", "1,8", "NÃO LINEAR", "(101)", "150", "0,3", "-0,3", "0,0", "0,40", "0"}});
+    // Row 1: a computed point; row 2: no X, skipped; row 3: an engine error.
+    p.points.setText(1, 1, "16,2");
+    p.points.setText(1, 2, "0");
+    p.points.setText(1, 3, "1.000,5");
+    p.points.setText(1, 6, "602,26600");
+    p.points.setText(1, 13, "-1,50000e-04");
+    p.points.setText(2, 2, "5");
+    p.points.setText(2, 3, "5");
+    p.points.setText(3, 1, "0");
+    p.points.setText(3, 2, "0");
+    p.points.setText(3, 3, "-1");
+    p.points.setText(3, 4, "ERRO: 110");
+    p.resultsPresent = true;
+
+    QByteArray expected =
+        "DADOS DA ESTRUTURA\r\n"
+        "CAMADA;ESPESSURA (cm);MASSA ESP (g/cm\xb3);COMPORTAMENTO;M\xd3" "DULO MPa;k1;k2;k3;k4;"
+        "COEF POISSON;ADER\xca" "NCIA\r\n"
+        "1;10,0;2,4;LINEAR;4.500;0,0;0,0;0,0;0,0;0,30;1\r\n"
+        "2;0,0;1,8;N\xc3O LINEAR;101;150;0,3;-0,3;0,0;0,40;0\r\n"
+        "\r\n"
+        "DADOS DO CARREGAMENTO\r\n"
+        "Tipo:;Eixo padr\xe3o rodovi\xe1rio\r\n"
+        "Press\xe3o de Pneus (MPa):;0,56000\r\n"
+        "Raio do Carregamento (m):;0,10795\r\n"
+        "\r\n"
+        "RESULTADOS\r\n"
+        "PONTO;X (cm);Y (cm);Z (cm);Ux (\xb5m);Uy (\xb5m);Uz (\xb5m);Sx (MPa);Sy (MPa);Sz (MPa);"
+        "Sxy (MPa);Syz (MPa);Sxz (MPa);Ex (m/m);Ey (m/m);Ez (m/m);Exy (m/m);Eyz (m/m);"
+        "Exz (m/m);s1 (MPa);s2 (MPa);s3 (MPa);e1 (m/m);e2 (m/m);e3 (m/m);sOctNor (MPa);"
+        "sOctCis (MPa);\r\n";
+    expected += "1;16,200000;0,000000;1000,500000" + Repeat(";0,000000", 2) + ";602,266000" +
+                Repeat(";0,000000", 6) + ";-0,000150" + Repeat(";0,000000", 13) + "\r\n";
+    expected += "3;0,000000;0,000000;-1,000000" + Repeat(";0,000000", 23) + "\r\n";
+
+    const QByteArray got = KeloCsv(p);
+    EXPECT_EQ(got, expected);
+    // Eleven structure fields per row, and no bare line feed anywhere.
+    const QList<QByteArray> lines = got.split('\n');
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i].count(';'), 10) << i;
+    EXPECT_EQ(got.count('\n'), got.count("\r\n"));
+}
