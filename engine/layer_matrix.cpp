@@ -110,22 +110,33 @@ int SolveBandedSystem(BandedSystem& s) {
       for (int c = i; c <= s.lastCol[p]; ++c) std::swap(s.at(i, c), s.at(p, c));
       std::swap(s.rhs[i], s.rhs[p]);
     }
-    const double pivot = s.at(i, i);
-    for (int c = i + 1; c <= s.lastCol[i]; ++c) s.at(i, c) /= pivot;
+    double* rowI = s.entry.data() + (i - 1) * size;  // rowI[c - 1] is entry (i, c)
+    const double pivot = rowI[i - 1];
+    for (int c = i + 1; c <= s.lastCol[i]; ++c) rowI[c - 1] /= pivot;
     s.rhs[i] /= pivot;
     for (int k = i + 1; k <= s.lastRow[i]; ++k) {
-      const double f = s.at(k, i);
-      for (int c = i + 1; c <= s.lastCol[k]; ++c) s.at(k, c) -= f * s.at(i, c);
+      double* rowK = s.entry.data() + (k - 1) * size;
+      const double f = rowK[i - 1];
+      const int last = s.lastCol[k];
+      for (int c = i + 1; c <= last; ++c) rowK[c - 1] -= f * rowI[c - 1];
       s.rhs[k] -= f * s.rhs[i];
     }
   }
   if (std::fabs(s.at(size, size)) < 1e-300) return ErrSingularSystem;
   s.rhs[size] /= s.at(size, size);
   for (int i = size - 1; i >= 1; --i) {
+    const double* row = &s.entry[(i - 1) * size];
+    // Once non-finite, the running value never returns to finite, so a finite
+    // end result means no reset was due: the plain chain is then exact and
+    // avoids a test in the dependency chain of every subtraction.
     double x = s.rhs[i];
-    for (int c = i + 1; c <= size; ++c) {
-      x -= s.rhs[c] * s.at(i, c);
-      if (!std::isfinite(x)) x = 0;
+    for (int c = i + 1; c <= size; ++c) x -= s.rhs[c] * row[c - 1];
+    if (!std::isfinite(x)) {
+      x = s.rhs[i];
+      for (int c = i + 1; c <= size; ++c) {
+        x -= s.rhs[c] * row[c - 1];
+        if (!std::isfinite(x)) x = 0;
+      }
     }
     s.rhs[i] = x;
   }
