@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/tests/reference_structures.h"
 
@@ -397,6 +399,32 @@ TEST(SolveLinearElastic, SurfaceVerticalStressFromFirstLoadThatHoldsThePoint) {
   EXPECT_NEAR(run.grid->at[0][1].sigmaZ, 0.28, 1e-12);
   EXPECT_NEAR(run.grid->at[0][2].sigmaZ, 0.28, 1e-12);
   EXPECT_EQ(run.grid->at[0][3].sigmaZ, 0.0);
+}
+
+TEST(SolveLinearElastic, ConcurrentCallsGiveTheSameResults) {
+  LoadSet two = StandardWheel();
+  two.count = 2;
+  two.load[0] = {-16.2, 0};
+  two.load[1] = {16.2, 0};
+  const PositionList pos = Positions({{0, 0}, {16.2, 0}, {40, 0}});
+  const DepthList depths = Depths({0, 10, 25});
+  const Outcome single = Solve(two, ThreeLayerPavement(), pos, depths);
+  ASSERT_EQ(single.code, 0);
+  std::vector<Outcome> outcomes(6);
+  std::vector<std::thread> threads;
+  for (Outcome& o : outcomes)
+    threads.emplace_back([&o, &two, &pos, &depths] {
+      for (int rep = 0; rep < 5; ++rep)
+        o.code = SolveLinearElastic(two, ThreeLayerPavement(), pos, depths, *o.grid, true);
+    });
+  for (std::thread& t : threads) t.join();
+  for (const Outcome& o : outcomes) {
+    ASSERT_EQ(o.code, 0);
+    for (int j = 0; j < depths.count; ++j)
+      for (int m = 0; m < pos.count; ++m)
+        for (int f = 0; f < kFields; ++f)
+          EXPECT_EQ(Fields(o.grid->at[j][m])[f], Fields(single.grid->at[j][m])[f]);
+  }
 }
 
 }  // namespace
