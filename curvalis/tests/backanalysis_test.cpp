@@ -1,0 +1,376 @@
+#include "curvalis/backanalysis.h"
+
+#include "common/prompter.h"
+#include "common/fields.h"
+#include "common/ptbr.h"
+#include "common/run_monitor.h"
+#include "engine/layered_elastic.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace curvalis;
+
+namespace {
+
+const double kOffsets[9] = {0, 20, 30, 45, 60, 90, 120, 150, 180};
+
+// Surface deflections (µm) straight from the engine, for a plate of radius 15 cm.
+std::vector<double> engineBasin(double loadKgf, const std::vector<double>& h,
+                                const std::vector<double>& e, const std::vector<double>& nu,
+                                int sensors) {
+    LoadSet loads;
+    loads.count = 1;
+    loads.radius = 15;
+    loads.pressure = loadKgf / (std::acos(-1.0) * 225) * 0.1;
+    LayerList layers;
+    layers.count = static_cast<int>(h.size());
+    for (size_t k = 0; k < h.size(); ++k) {
+        layers.layer[k].thickness = h[k];
+        layers.layer[k].modulus = e[k];
+        layers.layer[k].poisson = nu[k];
+        layers.layer[k].bond = 0;
+    }
+    PositionList pos;
+    pos.count = sensors;
+    for (int i = 0; i < sensors; ++i) pos.point[static_cast<size_t>(i)] = {0, kOffsets[i]};
+    DepthList depths;
+    depths.count = 1;
+    auto grid = std::make_unique<ResponseGrid>();
+    EXPECT_EQ(SolveLinearElastic(loads, layers, pos, depths, *grid, true), 0);
+    std::vector<double> out;
+    for (int i = 0; i < sensors; ++i) out.push_back(grid->at[0][static_cast<size_t>(i)].uZ * 1e4);
+    return out;
+}
+
+// A one-basin project whose measured deflections are `measured` (µm, written "%1.3f").
+BasinSet project(const std::vector<double>& measured, const char* load = "4100,00") {
+    BasinSet s;
+    s.plateRadiusText = QStringLiteral("15,0");
+    s.sensorCount = static_cast<int>(measured.size());
+    for (int i = 0; i < s.sensorCount; ++i)
+        s.distanceTexts[static_cast<size_t>(i)] = ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
+    DeflectionBasin b;
+    b.numberText = QStringLiteral("1");
+    b.sourceLine = QStringLiteral("E1;25;30;") + QString::fromUtf8(load) + QStringLiteral(";1;0;D;E");
+    for (double m : measured) b.sourceLine += u';' + ptbr::format("%1.3f", m);
+    s.basins.append(b);
+    return s;
+}
+
+BasinStructure structure(const std::vector<const char*>& moduli, std::vector<bool> fixed = {}) {
+    BasinStructure s = defaultStructure();
+    if (moduli.size() == 2) s.layers.removeAt(1);
+    for (int k = 0; k < s.layers.size(); ++k) {
+        s.layers[k].modulus = QString::fromUtf8(moduli[static_cast<size_t>(k)]);
+        const bool f = k < static_cast<int>(fixed.size()) && fixed[static_cast<size_t>(k)];
+        s.layers[k].label = layerLabel(k + 1, f);
+    }
+    return s;
+}
+
+// Plays Tab or Esc at a given poll (1-based), counting polls.
+class ScriptedMonitor : public RunMonitor {
+public:
+    int skipAt = 0, cancelAt = 0;
+    int skipPolls = 0, cancelPolls = 0, improvements = 0;
+    bool pollSkip() override { return ++skipPolls == skipAt; }
+    bool pollCancel() override { return ++cancelPolls == cancelAt; }
+    void improved() override { ++improvements; }
+};
+
+class RecordingView : public SearchView {
+public:
+    QList<int> shownBasins;
+    QStringList times;
+    void showBasin(int b) override { shownBasins.append(b); }
+    void elapsedTime(const QString& t) override { times.append(t); }
+};
+
+struct SearchRig {
+    ScriptedPrompter prompter;
+    ScriptedMonitor monitor;
+    RecordingView view;
+    SearchContext ctx{prompter, monitor, &view, 1, [] { return qint64(0); }};
+};
+
+}  // namespace
+
+TEST(curvalisSearch, StepFactorsAndScanOrder) {
+    const BasinStructure s = structure({"4000", "400", "160"});
+    struct Case {
+        double best;
+        double fraction;  // step as a fraction of the start
+    } cases[] = {{1e10, 0.125}, {0.30, 0.125}, {0.25, 0.0375}, {0.20, 0.0375},
+                 {0.15, 0.0125}, {0.10, 0.0125}};
+    for (const Case& c : cases) {
+        const PassGrid g = makePassGrid(s, c.best);
+        ASSERT_EQ(g.total, 729);
+        EXPECT_DOUBLE_EQ(g.step[0], 4000 * c.fraction) << c.best;
+        EXPECT_DOUBLE_EQ(g.step[2], 160 * c.fraction) << c.best;
+    }
+    const PassGrid g = makePassGrid(s, 0.30);
+    EXPECT_EQ(g.candidate(0), (Moduli{4000, 400, 160, 0, 0, 0}));
+    EXPECT_EQ(g.candidate(1), (Moduli{4000, 400, 140, 0, 0, 0}));   // innermost layer first
+    EXPECT_EQ(g.candidate(2), (Moduli{4000, 400, 180, 0, 0, 0}));
+    EXPECT_EQ(g.candidate(8), (Moduli{4000, 400, 240, 0, 0, 0}));   // 150 %
+    EXPECT_EQ(g.candidate(9), (Moduli{4000, 350, 160, 0, 0, 0}));
+    EXPECT_EQ(g.candidate(7 * 81), (Moduli{2000, 400, 160, 0, 0, 0}));  // 50 %
+    EXPECT_EQ(g.candidate(728), (Moduli{6000, 600, 240, 0, 0, 0}));
+
+    const PassGrid f = makePassGrid(structure({"4000", "400", "160"}, {true, false, true}), 0.30);
+    EXPECT_EQ(f.total, 9);
+    EXPECT_EQ(f.candidate(8), (Moduli{4000, 600, 160, 0, 0, 0}));
+}
+
+TEST(curvalisSearch, AllLayersFixedTakesTwoEvaluations) {
+    const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
+    BasinSet set = project({m[0] * 1.02, m[1], m[2], m[3] * 0.99, m[4]});
+    BasinStructure shown = structure({"4500", "350", "140"}, {true, true, true});
+    SearchRig run;
+    const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+    EXPECT_EQ(r.outcome, SearchOutcome::Completed);
+    EXPECT_EQ(r.evaluations, 2);
+    EXPECT_EQ(r.passes, 2);
+    // Deviations of 2 % and 1 % at two of five sensors.
+    const double rms = std::sqrt((std::pow(1 / 1.02 - 1, 2) + std::pow(1 / 0.99 - 1, 2)) / 5);
+    EXPECT_NEAR(r.bestError, rms, 1e-4);
+    const DeflectionBasin& b = set.basins[0];
+    EXPECT_EQ(b.structureText, structureText(shown));
+    EXPECT_TRUE(b.structureText.startsWith(QStringLiteral("3;< 1 >;")));
+    EXPECT_EQ(FieldAt(b.resultText, 0), QStringLiteral("0,010"));
+    EXPECT_EQ(FieldAt(b.resultText, 2), ptbr::format("%1.0f", m[1]));
+    EXPECT_EQ(b.quality, static_cast<int>(FitQuality::Good));
+    EXPECT_TRUE(run.prompter.shown.empty());
+}
+
+TEST(curvalisSearch, RecoversKnownModuliFromADifferentStart) {
+    const std::vector<double> known{3500, 320, 110};
+    BasinSet set = project(engineBasin(4100, {10, 20, 0}, known, {0.30, 0.40, 0.45}, 9));
+    BasinStructure shown = defaultStructure();  // 5000 / 400 / 150
+    SearchRig run;
+    run.ctx.threads = 0;
+    const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+    EXPECT_TRUE(r.stored);
+    EXPECT_LT(r.bestError, 0.01);
+    const BasinStructure found = parseStructureText(set.basins[0].structureText);
+    // The subgrade governs the outer sensors and comes back closest; the thin upper layers trade
+    // stiffness between them along a flat valley of the error.
+    EXPECT_NEAR(found.layers[0].modulusValue(), known[0], 0.15 * known[0]);
+    EXPECT_NEAR(found.layers[1].modulusValue(), known[1], 0.20 * known[1]);
+    EXPECT_NEAR(found.layers[2].modulusValue(), known[2], 0.03 * known[2]);
+    EXPECT_EQ(set.basins[0].quality, static_cast<int>(FitQuality::Good));
+    EXPECT_EQ(found, shown);
+    EXPECT_GE(run.monitor.improvements, 1);
+}
+
+TEST(curvalisSearch, SameResultOnOneAndOnEightThreads) {
+    const auto m = engineBasin(4100, {12, 0}, {4200, 180}, {0.30, 0.45}, 5);
+    // A measured basin no structure fits exactly, so the search wanders over several passes.
+    const BasinSet start = project({m[0] * 1.05, m[1], m[2] * 0.97, m[3], m[4] * 1.04});
+    BasinSet one = start, eight = start;
+    BasinStructure s1 = structure({"6000", "100"}), s8 = s1;
+    SearchRig r1, r8;
+    r1.ctx.threads = 1;
+    r8.ctx.threads = 8;
+    const SearchReport a = BackAnalyseBasin(one, 0, s1, 0, r1.ctx);
+    const SearchReport b = BackAnalyseBasin(eight, 0, s8, 0, r8.ctx);
+    EXPECT_GT(a.passes, 2);
+    EXPECT_EQ(a.evaluations, b.evaluations);
+    EXPECT_EQ(a.passes, b.passes);
+    EXPECT_EQ(a.bestError, b.bestError);
+    EXPECT_EQ(one.basins[0], eight.basins[0]);
+    EXPECT_EQ(r1.monitor.improvements, r8.monitor.improvements);
+}
+
+TEST(curvalisSearch, TabKeepsTheBestOfTheCandidatesSeen) {
+    const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
+    BasinSet set = project(m);
+    BasinStructure shown = structure({"5000", "400", "150"});
+    const PassGrid grid = makePassGrid(shown, kInitialBestError);
+    // The best of the first six candidates, each solved here on its own.
+    double best = 1e10;
+    Moduli bestModuli{};
+    for (int j = 0; j < 6; ++j) {
+        const Moduli e = grid.candidate(j);
+        const auto c = engineBasin(4100, {10, 20, 0}, {e[0], e[1], e[2]}, {0.30, 0.40, 0.45}, 5);
+        double sum = 0;
+        for (int i = 0; i < 5; ++i) {
+            const double mi = ptbr::parseNumber(ptbr::format("%1.3f", m[static_cast<size_t>(i)]));
+            sum += std::pow((c[static_cast<size_t>(i)] - mi) / mi, 2);
+        }
+        if (std::sqrt(sum / 5) < best) best = std::sqrt(sum / 5), bestModuli = e;
+    }
+    SearchRig run;
+    run.monitor.skipAt = 7;  // Tab before the seventh candidate
+    run.ctx.threads = 3;
+    const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+    EXPECT_EQ(r.outcome, SearchOutcome::Completed);
+    EXPECT_EQ(r.evaluations, 6);
+    EXPECT_EQ(r.passes, 0);
+    EXPECT_DOUBLE_EQ(r.bestError, best);
+    EXPECT_TRUE(r.stored);
+    const BasinStructure stored = parseStructureText(set.basins[0].structureText);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(stored.layers[k].modulus, ptbr::format("%1.0f", bestModuli[static_cast<size_t>(k)]));
+}
+
+TEST(curvalisSearch, EscapeAnsweredNoContinuesAndYesInterrupts) {
+    const auto m = engineBasin(4100, {12, 0}, {4200, 180}, {0.30, 0.45}, 5);
+    const BasinSet start = project(m);
+    BasinSet plain = start, no = start, yes = start;
+    BasinStructure sp = structure({"5000", "150"}), sn = sp, sy = sp;
+
+    SearchRig rp;
+    const SearchReport a = BackAnalyseBasin(plain, 0, sp, 0, rp.ctx);
+
+    SearchRig rn;
+    rn.monitor.cancelAt = 5;
+    rn.prompter.answers.push_back(Prompter::Answer::No);
+    const SearchReport b = BackAnalyseBasin(no, 0, sn, 0, rn.ctx);
+    EXPECT_EQ(rn.prompter.texts(), QStringList{QStringLiteral("Deseja interromper o processo de cálculo?")});
+    EXPECT_EQ(b.outcome, SearchOutcome::Completed);
+    EXPECT_EQ(b.evaluations, a.evaluations);
+    EXPECT_EQ(no.basins[0], plain.basins[0]);
+
+    SearchRig ry;
+    ry.monitor.cancelAt = 5;  // Yes is the default answer
+    const SearchReport c = BackAnalyseBasin(yes, 0, sy, 0, ry.ctx);
+    EXPECT_EQ(c.outcome, SearchOutcome::Interrupted);
+    EXPECT_EQ(c.evaluations, 4);
+    EXPECT_TRUE(c.stored);
+    EXPECT_FALSE(yes.basins[0].resultText.isEmpty());
+}
+
+TEST(curvalisSearch, WorseThanStoredAsksAndNoKeepsTheOldTexts) {
+    const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
+    BasinSet set = project({m[0] * 1.3, m[1], m[2], m[3], m[4]});
+    DeflectionBasin& b = set.basins[0];
+    b.resultText = QStringLiteral("0,001;1;2;3;4;5");
+    b.structureText = QStringLiteral("3;< 1 >;Camadas Asfálticas;10,0;4500;0,30;NÃO ADERIDO;< 2 >;Camadas Granulares;20,0;350;0,40;NÃO ADERIDO;< 3 >;Subleito;0;140;0,45;-;");
+    b.quality = 2;
+    const DeflectionBasin before = b;
+    for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
+        BasinSet work = set;
+        BasinStructure shown = parseStructureText(before.structureText);
+        SearchRig run;
+        run.prompter.answers.push_back(answer);
+        const SearchReport r = BackAnalyseBasin(work, 0, shown, 0, run.ctx);
+        EXPECT_EQ(run.prompter.texts(),
+                  QStringList{QStringLiteral("O valor do RMS calculado é maior do que o obtido na "
+                                             "última análise. Salvar assim mesmo?")});
+        if (answer == Prompter::Answer::No) {
+            EXPECT_FALSE(r.stored);
+            EXPECT_EQ(work.basins[0], before);
+            EXPECT_EQ(run.view.shownBasins, QList<int>{0});
+        } else {
+            EXPECT_TRUE(r.stored);
+            EXPECT_EQ(work.basins[0].quality, static_cast<int>(FitQuality::Poor));
+        }
+    }
+}
+
+TEST(curvalisSearch, FiftyFirstPassNeverRuns) {
+    // A half-space: deflections scale as 1/E, so a basin a billion times smaller than the one of
+    // 1000 MPa asks for 1e12 MPa, and every pass can only grow the modulus by 50 %.
+    const auto m = engineBasin(4100, {0}, {1000}, {0.45}, 5);
+    std::vector<double> tiny;
+    for (double v : m) tiny.push_back(v * 1e-9);
+    BasinSet set = project(tiny);
+    set.basins[0].sourceLine = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
+    for (double v : tiny) set.basins[0].sourceLine += u';' + ptbr::format("%1.6e", v);
+    BasinStructure shown;
+    shown.layers = {{"1", QStringLiteral("Subleito"), "0", "1000", "0,45", "-"}};
+    SearchRig run;
+    const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+    EXPECT_EQ(r.passes, 50);
+    EXPECT_EQ(r.evaluations, 450);
+    // Fifty passes of +50 % each (rounding to whole MPa matters only at the start).
+    EXPECT_NEAR(shown.layers[0].modulusValue(), 1000 * std::pow(1.5, 50), 0.01 * 1000 * std::pow(1.5, 50));
+    EXPECT_EQ(run.view.times.size(), 45);
+}
+
+TEST(curvalisSearch, NoAcceptedCandidateKeepsTheBasinAndSaysWhich) {
+    for (const char* line : {"E1;25;30;4100;1;0;D;E;400;0;250;180;130", "E1;25;30;4100;1;0;D;E;400;300"}) {
+        BasinSet set = project({400, 300, 250, 180, 130});
+        DeflectionBasin& b = set.basins[0];
+        b.numberText = QStringLiteral("17");
+        b.sourceLine = QString::fromUtf8(line);
+        b.resultText = QStringLiteral("0,080;1;2;3;4;5");
+        b.structureText = structureText(structure({"4000", "300", "120"}));
+        b.quality = 3;
+        const DeflectionBasin before = b;
+        BasinStructure shown = parseStructureText(b.structureText);
+        SearchRig run;
+        const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+        EXPECT_FALSE(r.accepted);
+        EXPECT_FALSE(r.stored);
+        EXPECT_EQ(r.evaluations, 729);
+        EXPECT_EQ(set.basins[0], before) << line;
+        ASSERT_EQ(run.prompter.shown.size(), 1u);
+        EXPECT_TRUE(run.prompter.shown[0].text.startsWith(QStringLiteral("A bacia 17 não pôde ser retroanalisada")));
+        EXPECT_EQ(run.view.shownBasins, QList<int>{0});
+    }
+}
+
+TEST(curvalisSearch, InvalidStructureIsRejectedWithoutEvaluation) {
+    BasinSet set = project({400, 300, 250, 180, 130});
+    BasinStructure shown = structure({"4000", "0", "120"});
+    SearchRig run;
+    const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+    EXPECT_EQ(r.outcome, SearchOutcome::Rejected);
+    EXPECT_EQ(r.evaluations, 0);
+    EXPECT_EQ(run.prompter.texts(), QStringList{QStringLiteral("Módulo de Resiliência Inválido.\r\n")});
+    EXPECT_TRUE(set.basins[0].resultText.isEmpty());
+}
+
+TEST(curvalisSearch, ElapsedTimeText) {
+    EXPECT_EQ(elapsedText(3723456), QStringLiteral(" 1h  2m 3,5s"));
+    EXPECT_EQ(elapsedText(59990), QStringLiteral(" 0h  0m 60,0s"));
+    EXPECT_EQ(elapsedText(0), QStringLiteral(" 0h  0m 0,0s"));
+}
+
+TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
+    const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
+    BasinSet set = project(m);
+    set.basins.append(set.basins[0]);
+    set.basins.append(set.basins[0]);
+    set.basins[1].quality = 2;
+    set.basins[1].resultText = QStringLiteral("0,020;1;1;1;1;1");
+    BasinStructure shown = structure({"4500", "350", "140"}, {true, true, true});
+
+    {  // Cancel at the first question: nothing changes.
+        BasinSet work = set;
+        BasinStructure s = shown;
+        SearchRig run;
+        run.prompter.answers = {Prompter::Answer::Cancel};
+        EXPECT_FALSE(BackAnalyseAll(work, BasinChoice::All, s, run.ctx).started);
+        EXPECT_EQ(work, set);
+    }
+    {  // Only the basins not analysed yet.
+        BasinSet work = set;
+        BasinStructure s = shown;
+        SearchRig run;
+        const BatchReport r = BackAnalyseAll(work, BasinChoice::NotAnalysed, s, run.ctx);
+        EXPECT_EQ(run.prompter.shown.size(), 2u);
+        EXPECT_EQ(run.prompter.shown[1].buttons, Prompter::Buttons::YesNo);
+        EXPECT_EQ(r.searched, 2);
+        EXPECT_EQ(run.view.shownBasins, (QList<int>{0, 2}));
+        EXPECT_EQ(work.basins[1], set.basins[1]);
+        EXPECT_EQ(work.basins[0].quality, 2);
+        EXPECT_EQ(work.basins[2].structureText, structureText(shown));
+    }
+    {  // All basins; Esc answered Yes in the second stops the batch.
+        BasinSet work = set;
+        BasinStructure s = shown;
+        SearchRig run;
+        run.monitor.cancelAt = 3;  // polls 1-2 are the first basin's two candidates
+        const BatchReport r = BackAnalyseAll(work, BasinChoice::All, s, run.ctx);
+        EXPECT_TRUE(r.interrupted);
+        EXPECT_EQ(r.searched, 2);
+        EXPECT_EQ(run.prompter.texts().last(), QStringLiteral("A retroanálise foi interrompida!"));
+        EXPECT_EQ(work.basins[2].quality, 0);
+        EXPECT_TRUE(work.basins[1].resultText.isEmpty());
+        EXPECT_EQ(work.basins[0].quality, 2);
+    }
+}
