@@ -163,13 +163,13 @@ INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (42, 0, 12100, '10255'), (4
 INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (45, 5135, 'Projeto', 257, 1);
 INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (45, 11296, '5,0000'), (45, 11530, '9984'), (45, 11520, '2500,0000'), (45, 11300, '0,3000'), (45, 11297, '0,0000'), (45, 11521, '0,0000'), (45, 11522, '0,0000'), (45, 11523, '0,0000'), (45, 11524, '0,0000');
 INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (45, 1, 11264, 'Pré-misturado a frio com emulsão'), (45, 2, 11265, '2,250'), (45, 3, 11274, 'Emulsão RL-1C'), (45, 4, 11275, '—'), (45, 5, 11279, '5,0'), (45, 6, 11278, '12,0'), (45, 7, 11280, '45'), (45, 8, 11271, 'DNIT 153/2010-ES'), (45, 9, 11320, '50'), (45, 10, 11293, 'DNIT 031/2006-ES');
-INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (45, 0, 12100, '12000'), (45, 0, 11295, 'SIM'), (45, 0, 12001, '2,000E-13'), (45, 0, 12002, '-3,800'), (45, 0, 12003, '0,000'), (45, 0, 12004, 'Compressão diametral - tensão controlada'), (45, 0, 12005, 'Laboratório de pavimentação'), (45, 1, 12100, '10255'), (45, 1, 11295, 'NÃO');
+INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (45, 0, 12100, '12000'), (45, 0, 11295, 'SIM'), (45, 0, 12001, '1,000E-12'), (45, 0, 12002, '-3,800'), (45, 0, 12003, '0,000'), (45, 0, 12004, 'Compressão diametral - tensão controlada'), (45, 0, 12005, 'Laboratório de pavimentação'), (45, 1, 12100, '10255'), (45, 1, 11295, 'NÃO');
 
 -- 46: Pré-misturado a frio (PMF)
 INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (46, 5135, 'Pré-misturado a frio (PMF)', 257, 10);
 INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (46, 11296, '5,0000'), (46, 11530, '9984'), (46, 11520, '2500,0000'), (46, 11300, '0,3000'), (46, 11297, '0,0000'), (46, 11521, '0,0000'), (46, 11522, '0,0000'), (46, 11523, '0,0000'), (46, 11524, '0,0000');
 INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (46, 1, 11264, 'Pré-misturado a frio com emulsão'), (46, 2, 11265, '2,250'), (46, 3, 11274, 'Emulsão RL-1C'), (46, 4, 11275, '—'), (46, 5, 11279, '5,0'), (46, 6, 11278, '12,0'), (46, 7, 11280, '45'), (46, 8, 11271, 'DNIT 153/2010-ES'), (46, 9, 11320, '50'), (46, 10, 11293, 'DNIT 031/2006-ES');
-INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (46, 0, 12100, '12000'), (46, 0, 11295, 'SIM'), (46, 0, 12001, '2,000E-13'), (46, 0, 12002, '-3,800'), (46, 0, 12003, '0,000'), (46, 0, 12004, 'Compressão diametral - tensão controlada'), (46, 0, 12005, 'Laboratório de pavimentação'), (46, 1, 12100, '10255'), (46, 1, 11295, 'NÃO');
+INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (46, 0, 12100, '12000'), (46, 0, 11295, 'SIM'), (46, 0, 12001, '1,000E-12'), (46, 0, 12002, '-3,800'), (46, 0, 12003, '0,000'), (46, 0, 12004, 'Compressão diametral - tensão controlada'), (46, 0, 12005, 'Laboratório de pavimentação'), (46, 1, 12100, '10255'), (46, 1, 11295, 'NÃO');
 
 -- 47: Areia-asfalto usinada a quente (AAUQ)
 INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (47, 5135, 'Areia-asfalto usinada a quente (AAUQ)', 257, 10);

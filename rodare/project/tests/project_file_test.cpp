@@ -1,0 +1,258 @@
+#include "rodare/project/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QSqlQuery>
+#include <cmath>
+
+#include "rodare/project/library_connection.h"
+#include "rodare/project/new_project.h"
+#include "test_library.h"
+
+using namespace rodare;
+using rodare::testing::TestLibrary;
+
+namespace {
+
+QByteArray fixture(const char* name) {
+    QFile f(QStringLiteral(RODARE_PROJECT_TEST_DATA "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+QByteArray written(const Project& p) {
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WriteProjectFile(p, buf));
+    return buf.data();
+}
+
+ProjectFileStatus readBytes(Project& p, const QByteArray& bytes, MaterialsLibrary& lib,
+                            Prompter& prompter) {
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    return ReadProjectFile(p, buf, lib, prompter);
+}
+
+int materialCount(const QString& file) {
+    LibraryConnection c(file);
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM MATERIAIS")).toInt();
+}
+
+struct FileTest : ::testing::Test {
+    TestLibrary lib;
+    ScriptedPrompter prompter;
+    MaterialsLibrary library{lib.paths.workingFile, prompter};
+
+    Project newProject() {
+        Project p;
+        EXPECT_EQ(ResetForNewProject(p, ModeNewPavement, library, {"Ana", "Trivel"}), LibraryStatus::Ok);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileTest, EmptyAndLongTextsHaveTheirPrefixes) {
+    Project p = newProject();
+    p.projectName.clear();
+    QByteArray bytes = written(p);
+    EXPECT_EQ(bytes.mid(0, 4), QByteArray::fromHex("4c040000"));  // 1100
+    EXPECT_EQ(bytes.mid(4, 4), QByteArray::fromHex("fffeff00"));
+
+    p.projectName = QString(300, u'x');
+    bytes = written(p);
+    EXPECT_EQ(bytes.mid(4, 6), QByteArray::fromHex("fffeffff2c01"));
+    EXPECT_EQ(bytes.mid(10, 2), QByteArray::fromHex("7800"));
+    EXPECT_EQ(bytes.mid(10 + 600, 3), QByteArray::fromHex("fffeff"));  // the next text follows
+}
+
+TEST_F(FileTest, WriterMatchesIndependentEncoding) {
+    // The fixture was encoded by a separate script; reading it and writing it back must give
+    // the same bytes (apart from the version, which is always written as 1100).
+    Project p = newProject();
+    ASSERT_EQ(readBytes(p, fixture("two_layers_v1100.pvt"), library, prompter), ProjectFileStatus::Ok);
+    EXPECT_EQ(written(p), fixture("two_layers_v1100.pvt"));
+}
+
+TEST_F(FileTest, FixtureFieldsAreRead) {
+    Project p = newProject();
+    p.load.axleLoad = 10;  // not in the file: kept
+    ASSERT_EQ(readBytes(p, fixture("two_layers_v1021.pvt"), library, prompter), ProjectFileStatus::Ok);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(p.projectName, QStringLiteral("Rodovia BR-116, km 12 ao km 30"));
+    EXPECT_EQ(p.responsible, QStringLiteral("Eng. João d'Ávila"));
+    EXPECT_EQ(p.company, QString());
+    EXPECT_EQ(p.layerCount, 2);
+    EXPECT_EQ(p.roadClass, 1755);
+    const PavementLayer& top = p.layers[0];
+    EXPECT_EQ(top.family, 5120);
+    EXPECT_DOUBLE_EQ(top.thickness, 7.5);
+    EXPECT_DOUBLE_EQ(top.modulus, 4200);
+    EXPECT_DOUBLE_EQ(top.density, 2.35);  // from property 11265; the record has no density
+    EXPECT_EQ(top.cod(), 11);
+    EXPECT_EQ(top.name(), QStringLiteral("CA teste"));
+    EXPECT_EQ(top.models[0].modelType, 12000);
+    EXPECT_EQ(top.models[0].value(12001), QStringLiteral("1,000E-13"));
+    EXPECT_DOUBLE_EQ(p.layers[1].density, 1.7);
+    EXPECT_EQ(p.layers[1].models[1].value(11556), QStringLiteral("0,050"));
+    EXPECT_EQ(p.layers[2], PavementLayer{}) << "slots 0..7 are cleared before reading";
+    // Stored traffic, then the derived values recomputed.
+    EXPECT_DOUBLE_EQ(p.traffic.nAnnual, 1e6);
+    EXPECT_DOUBLE_EQ(p.traffic.vmd, 1370);
+    EXPECT_DOUBLE_EQ(p.traffic.fv, 2);
+    EXPECT_DOUBLE_EQ(p.traffic.nAnnualLane, 5e5);
+    EXPECT_NEAR(p.traffic.nTotal, (std::pow(1.03, 15) - 1) / 0.03 * 5e5, 1e-4);
+    EXPECT_EQ(p.axleMix[0], (AxleMixEntry{2978, 8.2, 60}));
+    EXPECT_EQ(p.axleMix[1], (AxleMixEntry{2980, 17.0, 40}));
+    EXPECT_EQ(p.axleMix[2], AxleMixEntry{});
+    EXPECT_DOUBLE_EQ(p.load.axleLoad, 10);
+}
+
+TEST_F(FileTest, OldVersionsOpenLikeTheCurrentOne) {
+    Project current = newProject();
+    ASSERT_EQ(readBytes(current, fixture("two_layers_v1100.pvt"), library, prompter), ProjectFileStatus::Ok);
+    for (const char* name : {"two_layers_v1021.pvt", "two_layers_v1002.pvt"}) {
+        Project p = newProject();
+        ASSERT_EQ(readBytes(p, fixture(name), library, prompter), ProjectFileStatus::Ok) << name;
+        EXPECT_EQ(p, current) << name;
+    }
+}
+
+TEST_F(FileTest, WrittenAndReadBackIsIdentical) {
+    Project p = newProject();
+    p.projectName = QStringLiteral("BR-101/SC - Trecho Palhoça, km 220+400 'Variante'");
+    p.layers[1].thickness = 22.5;
+    p.traffic.growthPercent = 4.5;
+    p.traffic.periodYears = 12;
+    p.traffic.lanePercent = 45;
+    p.axleMix[1] = {2981, 25.5, 12.5};
+    RecomputeTraffic(p.traffic);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("projeto.pvt"));
+    ASSERT_TRUE(WriteProjectFile(p, path));
+    Project other;  // a different project in memory, reset by the read
+    other.layers[5].family = 5152;
+    other.layerCount = 7;
+    other.load = p.load;
+    ASSERT_EQ(ReadProjectFile(other, path, library, prompter), ProjectFileStatus::Ok);
+    other.layers[5] = p.layers[5];  // slots 0..7 are cleared, so slot 5 is empty in both
+    EXPECT_EQ(other, p);
+}
+
+TEST_F(FileTest, ReadAppliesTheLayerTableRules) {
+    Project p = newProject();
+    p.subgrade().thickness = 7;
+    p.layers[2].models[0] = p.layers[0].models[0];  // an asphalt fatigue curve in the third layer
+    p.layers[0].contact = 1;                         // CA over BGS is not bonded
+    Project q = newProject();
+    ASSERT_EQ(readBytes(q, written(p), library, prompter), ProjectFileStatus::Ok);
+    EXPECT_EQ(q.subgrade().thickness, 0);
+    EXPECT_EQ(q.layers[2].models[0].entries[0], (ParamEntry{ParamUseInDesign, SwitchNo}));
+    EXPECT_EQ(q.layers[0].contact, 0);
+    EXPECT_TRUE(q.layers[0].models[0].used());
+}
+
+TEST_F(FileTest, SaveIntoAMissingFolderFailsAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sem_pasta/projeto.pvt"));
+    EXPECT_FALSE(WriteProjectFile(newProject(), path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(FileTest, RefusedFilesChangeNothing) {
+    const Project before = newProject();
+    const int materials = materialCount(lib.paths.workingFile);
+    struct Row {
+        const char* name;
+        ProjectFileStatus status;
+    } rows[] = {
+        {"unknown_version_1099.pvt", ProjectFileStatus::BadVersion},
+        {"truncated_in_axle_mix.pvt", ProjectFileStatus::FormatError},
+        {"malformed_text_length.pvt", ProjectFileStatus::FormatError},
+        {"thirteen_layers.pvt", ProjectFileStatus::FormatError},
+    };
+    for (const Row& r : rows) {
+        Project p = before;
+        prompter.shown.clear();
+        EXPECT_EQ(readBytes(p, fixture(r.name), library, prompter), r.status) << r.name;
+        EXPECT_EQ(p, before) << r.name;
+        ASSERT_EQ(prompter.shown.size(), 1u) << r.name;
+        EXPECT_EQ(prompter.shown[0].text,
+                  QStringLiteral("O Rodare não reconheceu esse arquivo!\r\nEsse arquivo não tem um formato válido!"));
+        EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
+    }
+    EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
+}
+
+TEST_F(FileTest, EveryTruncationIsRefusedAndChangesNothing) {
+    Project source = newProject();
+    source.layers[0].system = SystemUser;  // would add a material if the read got that far
+    source.layers[0].properties.entries[0].value = QStringLiteral("CA do usuário");
+    const QByteArray bytes = written(source);
+    const Project before = newProject();
+    const int materials = materialCount(lib.paths.workingFile);
+    ASSERT_GT(bytes.size(), 5000);
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+        Project p = before;
+        ASSERT_EQ(readBytes(p, bytes.left(n), library, prompter), ProjectFileStatus::FormatError) << n;
+        ASSERT_EQ(p, before) << n;
+    }
+    EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
+}
+
+TEST_F(FileTest, UserMaterialIsAddedOnceAndTheCodUpdated) {
+    Project source = newProject();
+    PavementLayer& mine = source.layers[1];
+    mine.system = SystemUser;
+    mine.properties.entries[0].value = QStringLiteral("BGS da pedreira d'Oeste");
+    mine.properties.cod = 4321;  // the COD on the computer where it was saved
+    const QByteArray bytes = written(source);
+    const int max = LibraryConnection(lib.paths.workingFile)
+                        .scalar(QStringLiteral("SELECT MAX(COD) FROM MATERIAIS")).toInt();
+
+    Project p = newProject();
+    ASSERT_EQ(readBytes(p, bytes, library, prompter), ProjectFileStatus::Ok);
+    EXPECT_TRUE(p.materialAddedOnLoad);
+    EXPECT_EQ(p.layers[1].cod(), max + 1);
+    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Material inserido na Base: \r\nBGS da pedreira d'Oeste")});
+    PavementLayer reloaded;
+    ASSERT_EQ(library.loadMaterialIntoLayer(max + 1, reloaded), LibraryStatus::Ok);
+    EXPECT_EQ(reloaded.name(), mine.name());
+    EXPECT_EQ(reloaded.system, SystemUser);
+    EXPECT_DOUBLE_EQ(reloaded.modulus, mine.modulus);
+    EXPECT_EQ(reloaded.models[1].value(11553), mine.models[1].value(11553));
+
+    // The same project again: the library has it under that name and family.
+    prompter.shown.clear();
+    const int materials = materialCount(lib.paths.workingFile);
+    Project again = newProject();
+    ASSERT_EQ(readBytes(again, bytes, library, prompter), ProjectFileStatus::Ok);
+    EXPECT_FALSE(again.materialAddedOnLoad);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(again.layers[1].cod(), 4321);
+    EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
+}
+
+TEST_F(FileTest, CodLimitStopsTheReadAndKeepsTheProject) {
+    Project source = newProject();
+    source.layers[0].system = SystemUser;
+    source.layers[0].properties.entries[0].value = QStringLiteral("CA novo");
+    const QByteArray bytes = written(source);
+    {
+        LibraryConnection c(lib.paths.workingFile);
+        ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
+                                         "VALUES (10001, 5152, 'x', 257, 100)")));
+    }
+    const Project before = newProject();
+    Project p = before;
+    prompter.shown.clear();
+    EXPECT_EQ(readBytes(p, bytes, library, prompter), ProjectFileStatus::LibraryRefused);
+    EXPECT_EQ(p, before);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Limite máximo de materiais inseridos")});
+}
