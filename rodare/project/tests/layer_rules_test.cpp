@@ -34,7 +34,7 @@ PerformanceModel block(int type) {
 
 }  // namespace
 
-TEST(LayerRules, NewPavementContactRule) {
+TEST(rodare_project_LayerRules, NewPavementContactRule) {
     struct Row {
         std::vector<int> families;
         std::vector<double> contact;  // expected for every layer above the subgrade
@@ -56,7 +56,7 @@ TEST(LayerRules, NewPavementContactRule) {
     }
 }
 
-TEST(LayerRules, ReinforcementContactAndDesignedLayer) {
+TEST(rodare_project_LayerRules, ReinforcementContactAndDesignedLayer) {
     Project p = structure(ModeReinforcement, {5120, 5158, 5168, 5170, 5171}, 3);
     ApplyLayerTableRules(p);
     EXPECT_EQ(p.layers[0].contact, 1);
@@ -70,20 +70,20 @@ TEST(LayerRules, ReinforcementContactAndDesignedLayer) {
     EXPECT_EQ(q.layers[1].contact, 0.5);
 }
 
-TEST(LayerRules, SmaTopMovesDesignToSecondLayerAndBonds) {
+TEST(rodare_project_LayerRules, SmaTopMovesDesignToSecondLayerAndBonds) {
     Project p = structure(ModeNewPavement, {5126, 5120, 5154, 5167}, 1);
     ApplyLayerTableRules(p);
     EXPECT_EQ(p.designedLayer, 2);
     EXPECT_EQ(p.layers[0].contact, 1);
 }
 
-TEST(LayerRules, DesignedCrackReliefHandsDesignDown) {
+TEST(rodare_project_LayerRules, DesignedCrackReliefHandsDesignDown) {
     Project p = structure(ModeNewPavement, {5120, 5158, 5140, 5152, 5167}, 2);
     ApplyLayerTableRules(p);
     EXPECT_EQ(p.designedLayer, 3);
 }
 
-TEST(LayerRules, FatigueSwitchesOffBelowSecondAndFourthLayers) {
+TEST(rodare_project_LayerRules, FatigueSwitchesOffBelowSecondAndFourthLayers) {
     Project p = structure(ModeNewPavement, {5120, 5120, 5120, 5140, 5140, 5142, 5167});
     for (int i = 0; i < 3; ++i) p.layers[i].models[0] = block(ModelFatigueCurve);
     p.layers[3].models[0] = block(ModelFatigueBgtc);
@@ -99,7 +99,7 @@ TEST(LayerRules, FatigueSwitchesOffBelowSecondAndFourthLayers) {
     EXPECT_EQ(p.layers[5].models[0].entries[0], (ParamEntry{ParamUseInDesign, SwitchNo}));
 }
 
-TEST(LayerRules, InsertMovesDesignedLayerWhenAbove) {
+TEST(rodare_project_LayerRules, InsertMovesDesignedLayerWhenAbove) {
     struct Row {
         int row, designedBefore, designedAfter;
     } rows[] = {{1, 2, 3}, {2, 2, 2}, {3, 2, 2}, {1, 1, 1}};
@@ -118,7 +118,7 @@ TEST(LayerRules, InsertMovesDesignedLayerWhenAbove) {
     }
 }
 
-TEST(LayerRules, InsertRefusedAfterSubgradeOrWhenFull) {
+TEST(rodare_project_LayerRules, InsertRefusedAfterSubgradeOrWhenFull) {
     Project p = structure(ModeNewPavement, {5120, 5152, 5162, 5167});
     const Project before = p;
     EXPECT_FALSE(InsertLayerAfter(p, 4, PavementLayer{}));
@@ -128,7 +128,7 @@ TEST(LayerRules, InsertRefusedAfterSubgradeOrWhenFull) {
     EXPECT_FALSE(InsertLayerAfter(full, 3, PavementLayer{}));
 }
 
-TEST(LayerRules, RemoveMovesDesignedLayer) {
+TEST(rodare_project_LayerRules, RemoveMovesDesignedLayer) {
     struct Row {
         int count, row, designedBefore, designedAfter;
     } rows[] = {
@@ -154,7 +154,7 @@ TEST(LayerRules, RemoveMovesDesignedLayer) {
     }
 }
 
-TEST(LayerRules, RemoveNeverTakesTheSubgrade) {
+TEST(rodare_project_LayerRules, RemoveNeverTakesTheSubgrade) {
     Project p = structure(ModeNewPavement, {5120, 5152, 5167});
     const Project before = p;
     EXPECT_FALSE(RemoveLayer(p, 3));
@@ -162,7 +162,7 @@ TEST(LayerRules, RemoveNeverTakesTheSubgrade) {
     EXPECT_EQ(p, before);
 }
 
-TEST(LayerRules, SelectDesignedLayer) {
+TEST(rodare_project_LayerRules, SelectDesignedLayer) {
     Project p = structure(ModeNewPavement, {5120, 5152, 5162, 5167});
     EXPECT_TRUE(SelectDesignedLayer(p, 3));
     EXPECT_EQ(p.designedLayer, 3);
@@ -172,7 +172,7 @@ TEST(LayerRules, SelectDesignedLayer) {
     EXPECT_FALSE(SelectDesignedLayer(r, 2));
 }
 
-TEST(LayerRules, ClearLayerSlotEmptiesEverything) {
+TEST(rodare_project_LayerRules, ClearLayerSlotEmptiesEverything) {
     Project p = structure(ModeNewPavement, {5120, 5152, 5167});
     PavementLayer& l = p.layers[0];
     l.k1 = 1;

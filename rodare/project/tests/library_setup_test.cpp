@@ -47,7 +47,7 @@ void setVersion(const QString& file, int level) {
 
 }  // namespace
 
-TEST(CheckLibraryAtStart, FirstStartCopiesTheMasterWithoutMigrating) {
+TEST(rodare_project_CheckLibraryAtStart, FirstStartCopiesTheMasterWithoutMigrating) {
     TestLibrary lib(false);
     ScriptedPrompter prompter;
     ASSERT_EQ(CheckLibraryAtStart(lib.paths, prompter), LibraryStatus::Ok);
@@ -57,7 +57,7 @@ TEST(CheckLibraryAtStart, FirstStartCopiesTheMasterWithoutMigrating) {
     EXPECT_TRUE(QFile::permissions(lib.paths.workingFile) & QFileDevice::WriteOwner);
 }
 
-TEST(CheckLibraryAtStart, CurrentVersionIsKept) {
+TEST(rodare_project_CheckLibraryAtStart, CurrentVersionIsKept) {
     TestLibrary lib;
     addUserMaterials(lib.paths.workingFile);
     const QByteArray before = contents(lib.paths.workingFile);
@@ -68,7 +68,7 @@ TEST(CheckLibraryAtStart, CurrentVersionIsKept) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
-TEST(CheckLibraryAtStart, OldVersionIsUpgradedAndUserMaterialsRenumbered) {
+TEST(rodare_project_CheckLibraryAtStart, OldVersionIsUpgradedAndUserMaterialsRenumbered) {
     TestLibrary lib;
     addUserMaterials(lib.paths.workingFile);
     setVersion(lib.paths.workingFile, 1021);
@@ -113,7 +113,7 @@ TEST(CheckLibraryAtStart, OldVersionIsUpgradedAndUserMaterialsRenumbered) {
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Information);
 }
 
-TEST(CheckLibraryAtStart, UpgradeWithoutUserMaterialsSaysNothing) {
+TEST(rodare_project_CheckLibraryAtStart, UpgradeWithoutUserMaterialsSaysNothing) {
     TestLibrary lib;
     setVersion(lib.paths.workingFile, 1021);
     {
@@ -127,7 +127,7 @@ TEST(CheckLibraryAtStart, UpgradeWithoutUserMaterialsSaysNothing) {
     EXPECT_EQ(MaterialsLibrary(lib.paths.backupFile, prompter).version(), 1021);
 }
 
-TEST(CheckLibraryAtStart, MissingMasterIsFatalAndKeepsTheLibrary) {
+TEST(rodare_project_CheckLibraryAtStart, MissingMasterIsFatalAndKeepsTheLibrary) {
     const QString text = QStringLiteral(
         "Não foi encontrado o arquivo de recuperação da base de dados. Reinstale o programa!");
     {
@@ -153,7 +153,7 @@ TEST(CheckLibraryAtStart, MissingMasterIsFatalAndKeepsTheLibrary) {
     }
 }
 
-TEST(CheckLibraryAtStart, UnreadableLibraryIsFatal) {
+TEST(rodare_project_CheckLibraryAtStart, UnreadableLibraryIsFatal) {
     TestLibrary lib(false);
     QDir().mkpath(lib.paths.folder);
     QFile f(lib.paths.workingFile);
@@ -166,7 +166,7 @@ TEST(CheckLibraryAtStart, UnreadableLibraryIsFatal) {
     EXPECT_FALSE(QFile::exists(lib.paths.backupFile));
 }
 
-TEST(RestoreLibrary, AnswerDecides) {
+TEST(rodare_project_RestoreLibrary, AnswerDecides) {
     TestLibrary lib;
     addUserMaterials(lib.paths.workingFile);
     const QByteArray modified = contents(lib.paths.workingFile);

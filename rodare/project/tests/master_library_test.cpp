@@ -22,7 +22,7 @@ bool isStabilized(int family) {
     return family == 5137 || family == FamilySoilCement || family == FamilyBgtc || family == FamilyCcr;
 }
 
-struct MasterTest : ::testing::Test {
+struct rodare_project_Master : ::testing::Test {
     TestLibrary lib;
     ScriptedPrompter prompter;
     MaterialsLibrary library{lib.paths.workingFile, prompter};
@@ -36,9 +36,9 @@ struct MasterTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(MasterTest, VersionIsCurrent) { EXPECT_EQ(library.version(), 1100); }
+TEST_F(rodare_project_Master, VersionIsCurrent) { EXPECT_EQ(library.version(), 1100); }
 
-TEST_F(MasterTest, EveryFamilyHasOneProjetoEntryAndTwoLibraryMaterials) {
+TEST_F(rodare_project_Master, EveryFamilyHasOneProjetoEntryAndTwoLibraryMaterials) {
     for (int family : kFamilies) {
         QList<MaterialsLibrary::ListItem> items;
         ASSERT_EQ(library.listMaterials(family, ModeNewPavement, items), LibraryStatus::Ok);
@@ -53,7 +53,7 @@ TEST_F(MasterTest, EveryFamilyHasOneProjetoEntryAndTwoLibraryMaterials) {
     }
 }
 
-TEST_F(MasterTest, CodsTheProgramReliesOn) {
+TEST_F(rodare_project_Master, CodsTheProgramReliesOn) {
     struct Row {
         int cod, family;
     } rows[] = {{11, 5120},  {95, 5152},  {121, 5162}, {131, 5167}, {140, 5168}, {141, 5170},
@@ -72,7 +72,7 @@ TEST_F(MasterTest, CodsTheProgramReliesOn) {
             EXPECT_GE(load(cod).properties.position(id), 1) << cod << " " << id;
 }
 
-TEST_F(MasterTest, EveryMaterialLoadsWithUsableValues) {
+TEST_F(rodare_project_Master, EveryMaterialLoadsWithUsableValues) {
     std::set<int> seen;
     for (int family : kFamilies) {
         QList<MaterialsLibrary::ListItem> items;
@@ -143,7 +143,7 @@ TEST_F(MasterTest, EveryMaterialLoadsWithUsableValues) {
 
 // The default asphalt concrete's curve: N = 1e-13 · |ε|^-4 gives 1000 passes at 100 µε and
 // 25,6 at 250 µε, a fatigue factor of about 0,877.
-TEST_F(MasterTest, DefaultAsphaltFatigueCurve) {
+TEST_F(rodare_project_Master, DefaultAsphaltFatigueCurve) {
     const PerformanceModel b0 = load(CodAsphaltConcrete).models[0];
     ASSERT_EQ(b0.modelType, ModelFatigueCurve);
     EXPECT_TRUE(b0.used());

@@ -12,7 +12,7 @@ using rodare::testing::TestLibrary;
 
 namespace {
 
-struct LibraryTest : ::testing::Test {
+struct rodare_project_Library : ::testing::Test {
     TestLibrary lib;
     ScriptedPrompter prompter;
     MaterialsLibrary library{lib.paths.workingFile, prompter};
@@ -44,7 +44,7 @@ struct LibraryTest : ::testing::Test {
 }  // namespace
 
 // Values as the master library's SQL source states them for COD 11.
-TEST_F(LibraryTest, LoadsAsphaltConcrete) {
+TEST_F(rodare_project_Library, LoadsAsphaltConcrete) {
     PavementLayer l;
     l.work1 = 123;  // not a library value: kept
     ASSERT_EQ(library.loadMaterialIntoLayer(11, l), LibraryStatus::Ok);
@@ -72,7 +72,7 @@ TEST_F(LibraryTest, LoadsAsphaltConcrete) {
     EXPECT_EQ(l.models[1].entries[1].id, BlankParamId);
 }
 
-TEST_F(LibraryTest, LoadsSigmoidalCoefficientsIntoK1ToK4) {
+TEST_F(rodare_project_Library, LoadsSigmoidalCoefficientsIntoK1ToK4) {
     PavementLayer l;
     ASSERT_EQ(library.loadMaterialIntoLayer(61, l), LibraryStatus::Ok);  // BGTC 4 %
     EXPECT_EQ(l.modulusModel, 9993);
@@ -84,7 +84,7 @@ TEST_F(LibraryTest, LoadsSigmoidalCoefficientsIntoK1ToK4) {
     EXPECT_DOUBLE_EQ(l.properties.number(11294), 0.8);
 }
 
-TEST_F(LibraryTest, LoadKeepsOldTextsBehindBlankIdsAndDropsOldDensity) {
+TEST_F(rodare_project_Library, LoadKeepsOldTextsBehindBlankIdsAndDropsOldDensity) {
     PavementLayer l;
     ASSERT_EQ(library.loadMaterialIntoLayer(CodGranularBase, l), LibraryStatus::Ok);
     l.properties.entries[15] = {11294, QStringLiteral("texto antigo")};
@@ -98,7 +98,7 @@ TEST_F(LibraryTest, LoadKeepsOldTextsBehindBlankIdsAndDropsOldDensity) {
     EXPECT_EQ(l.density, 0);
 }
 
-TEST_F(LibraryTest, UnknownCodLeavesTheLayer) {
+TEST_F(rodare_project_Library, UnknownCodLeavesTheLayer) {
     PavementLayer l;
     ASSERT_EQ(library.loadMaterialIntoLayer(11, l), LibraryStatus::Ok);
     const PavementLayer before = l;
@@ -106,14 +106,14 @@ TEST_F(LibraryTest, UnknownCodLeavesTheLayer) {
     EXPECT_EQ(l, before);
 }
 
-TEST_F(LibraryTest, DefaultMaterialOfFamilyIsTheProjetoEntry) {
+TEST_F(rodare_project_Library, DefaultMaterialOfFamilyIsTheProjetoEntry) {
     struct Row {
         int family, cod;
     } rows[] = {{5120, 10}, {5152, 90}, {5167, 130}, {5168, 139}, {5171, 151}, {4242, 0}};
     for (const Row& r : rows) EXPECT_EQ(library.defaultMaterialOfFamily(r.family), r.cod) << r.family;
 }
 
-TEST_F(LibraryTest, ApostropheNamesAreStoredAndFoundUnchanged) {
+TEST_F(rodare_project_Library, ApostropheNamesAreStoredAndFoundUnchanged) {
     const QString name = QStringLiteral("Brita d'Ávila 'especial'); DROP TABLE MATERIAIS; --");
     PavementLayer l = userLayer(name);
     SetParamValue(l.properties.entries, 11264, QStringLiteral("jazida do Sr. D'Angelo"));
@@ -138,7 +138,7 @@ TEST_F(LibraryTest, ApostropheNamesAreStoredAndFoundUnchanged) {
     EXPECT_EQ(back.properties.value(11264), QStringLiteral("jazida do Sr. D'Angelo"));
 }
 
-TEST_F(LibraryTest, SaveNewMaterialStoresEverythingUnderTheNextCod) {
+TEST_F(rodare_project_Library, SaveNewMaterialStoresEverythingUnderTheNextCod) {
     const int max = maxCod();
     PavementLayer l = userLayer(QStringLiteral("BGS da obra"));
     l.modulus = 320;
@@ -164,7 +164,7 @@ TEST_F(LibraryTest, SaveNewMaterialStoresEverythingUnderTheNextCod) {
     EXPECT_DOUBLE_EQ(back.thickness, 18);
 }
 
-TEST_F(LibraryTest, CodLimit) {
+TEST_F(rodare_project_Library, CodLimit) {
     setMaxCod(10000);
     PavementLayer a = userLayer(QStringLiteral("último"));
     ASSERT_EQ(library.saveNewMaterial(a, ModeNewPavement), LibraryStatus::Ok);
@@ -187,7 +187,7 @@ TEST_F(LibraryTest, CodLimit) {
     EXPECT_EQ(maxCod(), 10001);
 }
 
-TEST_F(LibraryTest, EnsureAddsAUserMaterialOnce) {
+TEST_F(rodare_project_Library, EnsureAddsAUserMaterialOnce) {
     const int max = maxCod();
     PavementLayer l = userLayer(QStringLiteral("Solo da região"));
     l.properties.cod = 777;
@@ -213,7 +213,7 @@ TEST_F(LibraryTest, EnsureAddsAUserMaterialOnce) {
     EXPECT_FALSE(no);
 }
 
-TEST_F(LibraryTest, UpdateRewritesTheMaterialAndItsModulusModel) {
+TEST_F(rodare_project_Library, UpdateRewritesTheMaterialAndItsModulusModel) {
     PavementLayer l = userLayer(QStringLiteral("Base da obra"));
     ASSERT_EQ(library.saveNewMaterial(l, ModeNewPavement), LibraryStatus::Ok);
     l.properties.entries[0].value = QStringLiteral("Base da obra (revisada)");
@@ -245,7 +245,7 @@ TEST_F(LibraryTest, UpdateRewritesTheMaterialAndItsModulusModel) {
     EXPECT_EQ(count(QStringLiteral("PARAMETROS"), l.cod()), 9);
 }
 
-TEST_F(LibraryTest, DeleteRemovesEveryRow) {
+TEST_F(rodare_project_Library, DeleteRemovesEveryRow) {
     PavementLayer l = userLayer(QStringLiteral("Para apagar"));
     ASSERT_EQ(library.saveNewMaterial(l, ModeNewPavement), LibraryStatus::Ok);
     ASSERT_GT(count(QStringLiteral("MODELOS"), l.cod()), 0);
@@ -255,7 +255,7 @@ TEST_F(LibraryTest, DeleteRemovesEveryRow) {
     EXPECT_EQ(count(QStringLiteral("MATERIAIS"), CodGranularBase), 1);
 }
 
-TEST_F(LibraryTest, ListIsOrderedBySystemThenCod) {
+TEST_F(rodare_project_Library, ListIsOrderedBySystemThenCod) {
     PavementLayer l = userLayer(QStringLiteral("Meu material"));
     ASSERT_EQ(library.saveNewMaterial(l, ModeNewPavement), LibraryStatus::Ok);
     QList<MaterialsLibrary::ListItem> items;
@@ -269,7 +269,7 @@ TEST_F(LibraryTest, ListIsOrderedBySystemThenCod) {
     EXPECT_EQ(items[4].cod, l.cod());
 }
 
-TEST_F(LibraryTest, MissingLibraryIsFatalWithAMessage) {
+TEST_F(rodare_project_Library, MissingLibraryIsFatalWithAMessage) {
     MaterialsLibrary none(lib.dir.filePath(QStringLiteral("nada.mdb")), prompter);
     PavementLayer l;
     EXPECT_EQ(none.loadMaterialIntoLayer(11, l), LibraryStatus::Fatal);

@@ -9,14 +9,14 @@ using namespace rodare;
 using rodare::testing::TestLibrary;
 
 namespace {
-struct NewProjectTest : ::testing::Test {
+struct rodare_project_NewProject : ::testing::Test {
     TestLibrary lib;
     ScriptedPrompter prompter;
     MaterialsLibrary library{lib.paths.workingFile, prompter};
 };
 }  // namespace
 
-TEST_F(NewProjectTest, NewPavement) {
+TEST_F(rodare_project_NewProject, NewPavement) {
     Project p;
     p.layers[9].family = 5152;  // slots 8..11 are not cleared by a reset
     p.projectName = QStringLiteral("anterior");
@@ -56,7 +56,7 @@ TEST_F(NewProjectTest, NewPavement) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
-TEST_F(NewProjectTest, NewReinforcement) {
+TEST_F(rodare_project_NewProject, NewReinforcement) {
     Project p;
     ASSERT_EQ(ResetForNewProject(p, ModeReinforcement, library, {}), LibraryStatus::Ok);
     EXPECT_EQ(p.mode, ModeReinforcement);
@@ -71,7 +71,7 @@ TEST_F(NewProjectTest, NewReinforcement) {
     EXPECT_TRUE(p.responsible.isEmpty());
 }
 
-TEST_F(NewProjectTest, MissingCodLeavesTheSlotClearedAndSaysSo) {
+TEST_F(rodare_project_NewProject, MissingCodLeavesTheSlotClearedAndSaysSo) {
     {
         LibraryConnection c(lib.paths.workingFile);
         ASSERT_TRUE(c.run(QStringLiteral("DELETE FROM MATERIAIS WHERE COD=121")));
@@ -82,7 +82,7 @@ TEST_F(NewProjectTest, MissingCodLeavesTheSlotClearedAndSaysSo) {
     EXPECT_EQ(p.layers[3].cod(), 131);
 }
 
-TEST_F(NewProjectTest, AddLayerTakesTheSelectedMaterialOrTheCrackRelief) {
+TEST_F(rodare_project_NewProject, AddLayerTakesTheSelectedMaterialOrTheCrackRelief) {
     Project p;
     ASSERT_EQ(ResetForNewProject(p, ModeNewPavement, library, {}), LibraryStatus::Ok);
     ASSERT_EQ(InsertLayerFromLibrary(p, 2, library), LibraryStatus::Ok);
@@ -100,7 +100,7 @@ TEST_F(NewProjectTest, AddLayerTakesTheSelectedMaterialOrTheCrackRelief) {
     EXPECT_EQ(r.layers[2].cod(), 140);
 }
 
-TEST_F(NewProjectTest, ChangeFamilyLoadsTheProjetoEntry) {
+TEST_F(rodare_project_NewProject, ChangeFamilyLoadsTheProjetoEntry) {
     Project p;
     ASSERT_EQ(ResetForNewProject(p, ModeNewPavement, library, {}), LibraryStatus::Ok);
     ASSERT_EQ(ChangeLayerFamily(p, 1, FamilySma, library), LibraryStatus::Ok);

@@ -43,7 +43,7 @@ int materialCount(const QString& file) {
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM MATERIAIS")).toInt();
 }
 
-struct FileTest : ::testing::Test {
+struct rodare_project_File : ::testing::Test {
     TestLibrary lib;
     ScriptedPrompter prompter;
     MaterialsLibrary library{lib.paths.workingFile, prompter};
@@ -57,7 +57,7 @@ struct FileTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FileTest, EmptyAndLongTextsHaveTheirPrefixes) {
+TEST_F(rodare_project_File, EmptyAndLongTextsHaveTheirPrefixes) {
     Project p = newProject();
     p.projectName.clear();
     QByteArray bytes = written(p);
@@ -71,7 +71,7 @@ TEST_F(FileTest, EmptyAndLongTextsHaveTheirPrefixes) {
     EXPECT_EQ(bytes.mid(10 + 600, 3), QByteArray::fromHex("fffeff"));  // the next text follows
 }
 
-TEST_F(FileTest, WriterMatchesIndependentEncoding) {
+TEST_F(rodare_project_File, WriterMatchesIndependentEncoding) {
     // The fixture was encoded by a separate script; reading it and writing it back must give
     // the same bytes (apart from the version, which is always written as 1100).
     Project p = newProject();
@@ -79,7 +79,7 @@ TEST_F(FileTest, WriterMatchesIndependentEncoding) {
     EXPECT_EQ(written(p), fixture("two_layers_v1100.pvt"));
 }
 
-TEST_F(FileTest, FixtureFieldsAreRead) {
+TEST_F(rodare_project_File, FixtureFieldsAreRead) {
     Project p = newProject();
     p.load.axleLoad = 10;  // not in the file: kept
     ASSERT_EQ(readBytes(p, fixture("two_layers_v1021.pvt"), library, prompter), ProjectFileStatus::Ok);
@@ -113,7 +113,7 @@ TEST_F(FileTest, FixtureFieldsAreRead) {
     EXPECT_DOUBLE_EQ(p.load.axleLoad, 10);
 }
 
-TEST_F(FileTest, OldVersionsOpenLikeTheCurrentOne) {
+TEST_F(rodare_project_File, OldVersionsOpenLikeTheCurrentOne) {
     Project current = newProject();
     ASSERT_EQ(readBytes(current, fixture("two_layers_v1100.pvt"), library, prompter), ProjectFileStatus::Ok);
     for (const char* name : {"two_layers_v1021.pvt", "two_layers_v1002.pvt"}) {
@@ -123,7 +123,7 @@ TEST_F(FileTest, OldVersionsOpenLikeTheCurrentOne) {
     }
 }
 
-TEST_F(FileTest, WrittenAndReadBackIsIdentical) {
+TEST_F(rodare_project_File, WrittenAndReadBackIsIdentical) {
     Project p = newProject();
     p.projectName = QStringLiteral("BR-101/SC - Trecho Palhoça, km 220+400 'Variante'");
     p.layers[1].thickness = 22.5;
@@ -145,7 +145,7 @@ TEST_F(FileTest, WrittenAndReadBackIsIdentical) {
     EXPECT_EQ(other, p);
 }
 
-TEST_F(FileTest, ReadAppliesTheLayerTableRules) {
+TEST_F(rodare_project_File, ReadAppliesTheLayerTableRules) {
     Project p = newProject();
     p.subgrade().thickness = 7;
     p.layers[2].models[0] = p.layers[0].models[0];  // an asphalt fatigue curve in the third layer
@@ -158,14 +158,14 @@ TEST_F(FileTest, ReadAppliesTheLayerTableRules) {
     EXPECT_TRUE(q.layers[0].models[0].used());
 }
 
-TEST_F(FileTest, SaveIntoAMissingFolderFailsAndWritesNothing) {
+TEST_F(rodare_project_File, SaveIntoAMissingFolderFailsAndWritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sem_pasta/projeto.pvt"));
     EXPECT_FALSE(WriteProjectFile(newProject(), path));
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(FileTest, RefusedFilesChangeNothing) {
+TEST_F(rodare_project_File, RefusedFilesChangeNothing) {
     const Project before = newProject();
     const int materials = materialCount(lib.paths.workingFile);
     struct Row {
@@ -190,7 +190,7 @@ TEST_F(FileTest, RefusedFilesChangeNothing) {
     EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
 }
 
-TEST_F(FileTest, EveryTruncationIsRefusedAndChangesNothing) {
+TEST_F(rodare_project_File, EveryTruncationIsRefusedAndChangesNothing) {
     Project source = newProject();
     source.layers[0].system = SystemUser;  // would add a material if the read got that far
     source.layers[0].properties.entries[0].value = QStringLiteral("CA do usuário");
@@ -206,7 +206,7 @@ TEST_F(FileTest, EveryTruncationIsRefusedAndChangesNothing) {
     EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
 }
 
-TEST_F(FileTest, UserMaterialIsAddedOnceAndTheCodUpdated) {
+TEST_F(rodare_project_File, UserMaterialIsAddedOnceAndTheCodUpdated) {
     Project source = newProject();
     PavementLayer& mine = source.layers[1];
     mine.system = SystemUser;
@@ -239,7 +239,7 @@ TEST_F(FileTest, UserMaterialIsAddedOnceAndTheCodUpdated) {
     EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
 }
 
-TEST_F(FileTest, CodLimitStopsTheReadAndKeepsTheProject) {
+TEST_F(rodare_project_File, CodLimitStopsTheReadAndKeepsTheProject) {
     Project source = newProject();
     source.layers[0].system = SystemUser;
     source.layers[0].properties.entries[0].value = QStringLiteral("CA novo");

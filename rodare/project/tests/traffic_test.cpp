@@ -8,7 +8,7 @@
 
 using namespace rodare;
 
-TEST(GrowthFactor, ClosedFormTable) {
+TEST(rodare_project_GrowthFactor, ClosedFormTable) {
     struct Row {
         int months;
         double rate;
@@ -29,7 +29,7 @@ TEST(GrowthFactor, ClosedFormTable) {
     EXPECT_LT(GrowthFactor(1, 5), 1.0 / 12);
 }
 
-TEST(RecomputeTraffic, ZeroGrowthIsPeriodTimesLaneTraffic) {
+TEST(rodare_project_RecomputeTraffic, ZeroGrowthIsPeriodTimesLaneTraffic) {
     TrafficInput t;
     t.nAnnual = 730000;
     t.lanePercent = 45;
@@ -40,7 +40,7 @@ TEST(RecomputeTraffic, ZeroGrowthIsPeriodTimesLaneTraffic) {
     EXPECT_DOUBLE_EQ(t.nTotal, 10 * 328500.0);
 }
 
-TEST(RecomputeTraffic, FivePercentGrowth) {
+TEST(rodare_project_RecomputeTraffic, FivePercentGrowth) {
     TrafficInput t;
     t.nAnnual = 500050;
     t.lanePercent = 100;
@@ -52,14 +52,14 @@ TEST(RecomputeTraffic, FivePercentGrowth) {
     EXPECT_NEAR(t.nTotal, 500050 * (std::pow(1.05, 10) - 1) / 0.05, 1e-6);
 }
 
-TEST(LoadDefinition, DefaultContactArea) {
+TEST(rodare_project_LoadDefinition, DefaultContactArea) {
     const LoadDefinition load;
     EXPECT_NEAR(load.contactArea(), 8.2 / 4 / 0.56 * 100, 1e-9);
     EXPECT_NEAR(load.contactArea(), 366.07, 0.01);
     EXPECT_NEAR(load.contactRadius(), 10.79, 0.005);
 }
 
-TEST(ParamEntry, ValueTakesFirstMatchPositionTakesLast) {
+TEST(rodare_project_ParamEntry, ValueTakesFirstMatchPositionTakesLast) {
     ParamEntries e{};
     e[2] = {11265, "2,4"};
     e[5] = {11265, "9,9"};
