@@ -1,0 +1,32 @@
+// Build step: turns the readable UTF-8 page template into the form the program ships, UTF-16LE
+// with a byte-order mark and CR LF line ends.
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringEncoder>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: make_report_template ENTRADA.html SAIDA.htm\n");
+        return 2;
+    }
+    QFile in(QString::fromLocal8Bit(argv[1]));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "make_report_template: %s não pode ser lido\n", argv[1]);
+        return 1;
+    }
+    QString text = QString::fromUtf8(in.readAll());
+    text.remove(u'\r');
+    text.replace(u'\n', QStringLiteral("\r\n"));
+
+    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(text);
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        std::fprintf(stderr, "make_report_template: %s não pode ser gravado\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,213 @@
+#include "rodare/report/report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include "common/ptbr.h"
+#include "rodare/analysis/analysis_structure.h"
+#include "rodare/analysis/analysis_summary.h"
+#include "rodare/report/report_html.h"
+#include "rodare/report/report_sections.h"
+#include "rodare/report/report_tables.h"
+#include "rodare/report/report_texts.h"
+
+namespace rodare {
+namespace {
+
+const TextTable& T() { return ReportTexts(); }
+
+QString Alert(const QString& text) { return "&emsp;- " + text + "<br/>"; }
+
+QString CrackedAreaAlert(const Project& project) {
+    return Alert(T().text(project.layer(0).family == FamilySurfaceTreatment
+                              ? TextSurfaceTreatmentAlert
+                              : TextHeavyTrafficAlert));
+}
+
+const QString AlertHead = QStringLiteral(
+    "<span class=\"alerta\">ALERTAS</span><font color=\"darkred\"><br/><i>");
+const QString AlertTail = QStringLiteral("<br/></font></i><br/><br/>");
+
+QString NewPavementAlerts(const Project& project, const AnalysisResults& r) {
+    QString out = AlertHead;
+    out += Alert(QStringLiteral("Esta análise não constitui o dimensionamento da estrutura do "
+                                "pavimento!"));
+    if (r.crackedArea > r.crackedAreaLimit) out += CrackedAreaAlert(project);
+    const int last = std::min(project.layerCount, MaxAnalysedLayers) - 1;
+    for (int k = 0; k < last; ++k) {
+        if (r.layerStrain[k] > 5) {
+            QString text = T().part(TextLayerRutAlert, 0);
+            text.replace(QStringLiteral("<CAM>"), ptbr::formatInt("%d", k + 1));
+            out += Alert(text);
+        }
+    }
+    if (last >= 0 && r.layerStrain[last] > 1) out += Alert(T().part(TextLayerRutAlert, 1));
+    if (r.totalRut > r.rutLimit) out += Alert(T().text(TextRutLimitAlert));
+    if (r.stabilizedModulusDrop) out += Alert(T().text(TextModulusDropAlert));
+    if (r.supportDeflectionExceeded) out += Alert(T().text(TextSupportDeflectionAlert));
+    return out + AlertTail;
+}
+
+QString ReinforcementAlerts(const Project& project, const AnalysisResults& r) {
+    QString out = AlertHead;
+    out += Alert(QStringLiteral("Esta análise não constitui o dimensionamento do reforço do "
+                                "pavimento!"));
+    if (r.crackedArea > r.crackedAreaLimit) out += CrackedAreaAlert(project);
+    out += HtmlText(OverlayDiagnosisText(project));
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
+    return out + AlertTail;
+}
+
+void FillCommon(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
+    Substitute(page, "!VER", T().part(TextVersion, 0));
+    Substitute(page, "!PROJ", HtmlText(p.projectName));
+    Substitute(page, "!AUTOR", HtmlText(p.responsible));
+    Substitute(page, "!EMPRESA", HtmlText(p.company));
+    Substitute(page, "!LOG", T().part(TextSectionTitle, designed ? 1 : 0));
+    Substitute(page, "!CONF", ptbr::format("%1.0f", p.reliability));
+    Substitute(page, "!TIPO_VIA", HtmlText(T().text(p.roadClass)));
+    Substitute(page, "!TIME_STAMP", HtmlText(r.timestamp));
+    Substitute(page, "!NIVEL", HtmlText(T().part(p.mode, 0)));
+    const int years = p.traffic.periodYears;
+    QString period = T().part(TextPeriod, years <= 9 ? 1 : 0);
+    period.replace(QStringLiteral("%d"), ptbr::formatInt("%d", years));
+    Substitute(page, "!ANOS", period);
+}
+
+QString MinThicknessLine(const AnalysisResults& r) {
+    return r.minThicknessReached ? T().text(TextMinThickness) + "<br/>" : QString();
+}
+
+void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
+    const bool noFatigue = IsSurfaceTreatmentWithoutFatigue(p);
+    Substitute(page, "!TIPO_ANALISE", designed ? QStringLiteral("Dimensionamento do pavimento")
+                                               : QStringLiteral("Análise do pavimento"));
+    QString crackedArea;
+    if (noFatigue) {
+        crackedArea = T().text(TextNoFatigue);
+    } else if (r.crackedArea > r.crackedAreaLimit) {
+        crackedArea = ptbr::format("Área trincada prevista no pavimento no fim do período: "
+                                   "<font color=\"darkred\"><b>%1.1f%%.</b></font>!AAT",
+                                   r.crackedArea);
+    } else {
+        crackedArea = ptbr::format(
+            "Área trincada prevista no pavimento no fim do período: <b>%1.1f%%</b>!AAT",
+            r.crackedArea);
+    }
+    Substitute(page, "!AT", crackedArea);
+    Substitute(page, "!ESPMIN", MinThicknessLine(r));
+    Substitute(page, "!AAT",
+               r.hasStabilizedLayer ? "<br/>" + T().text(TextStabilizedNote) : QString());
+    Substitute(page, "!DEF_TOT0",
+               r.totalRut > r.rutLimit
+                   ? ptbr::format("Afundamento de Trilha de Roda previsto no pavimento no fim do "
+                                  "período: <b>\r\n<font color=\"darkred\">%1.1fmm.</font></b>"
+                                  "<br/>",
+                                  r.totalRut)
+                   : ptbr::format("Afundamento de Trilha de Roda previsto no pavimento no fim do "
+                                  "período: <b>%1.1fmm</b><br/>",
+                                  r.totalRut));
+    Substitute(page, "!ALERTA", designed ? QString() : NewPavementAlerts(p, r));
+    AppendStructureSections(page, p);
+    Substitute(page, "!FADIGA", noFatigue ? T().text(TextNoFatigue) + "<br/>"
+                                          : ResultTable(TextMonthlyDamage, p, r));
+    Substitute(page, "!DIP_DP", QStringLiteral("normal"));
+    Substitute(page, "!DEF_PERM", ResultTable(TextLayerRut, p, r));
+}
+
+void FillReinforcement(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
+    Substitute(page, "!TIPO_ANALISE", designed
+                                          ? QStringLiteral("Dimensionamento do reforço do pavimento")
+                                          : QStringLiteral("Análise do reforço do pavimento"));
+    Substitute(page, "!AT",
+               r.crackedArea > r.crackedAreaLimit
+                   ? ptbr::format("Área trincada prevista no pavimento no fim do período: "
+                                  "<font color=\"darkred\">%1.1f%%.</font>",
+                                  r.crackedArea)
+                   : ptbr::format("Área trincada prevista no pavimento no fim do período: "
+                                  "<b>%1.1f%%</b>",
+                                  r.crackedArea));
+    Substitute(page, "!DEF_TOT0", QString());
+    Substitute(page, "!ESPMIN", MinThicknessLine(r));
+    Substitute(page, "!ALERTA", designed ? QString() : ReinforcementAlerts(p, r));
+    AppendStructureSections(page, p);
+    Substitute(page, "!FADIGA", ResultTable(TextMonthlyDamageNoRut, p, r));
+    // The rut panel is hidden: a reinforcement run computes no rut.
+    Substitute(page, "!DIP_DP", QStringLiteral("none"));
+}
+
+}  // namespace
+
+QString ReportTemplate() {
+    QFile file(QStringLiteral(":/rodare/report/report_template.htm"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+QString ReportPage(const Project& project, const AnalysisResults& results, bool designed) {
+    QString page = ReportTemplate();
+    FillCommon(page, project, results, designed);
+    if (project.mode == ModeNewPavement) {
+        FillNewPavement(page, project, results, designed);
+    } else if (project.mode == ModeReinforcement) {
+        FillReinforcement(page, project, results, designed);
+    } else {
+        // Levels B and C have no report of their own; the page keeps their other placeholders.
+        Substitute(page, "!CONTROLE", QString());
+        return page;
+    }
+    Substitute(page, "!DISPLAY_CONTROLE", designed ? QStringLiteral("Controle por Deflexões")
+                                                   : QStringLiteral("Deflexões"));
+    Substitute(page, "!CONTROLE", DeflectionTables(project, results));
+    return page;
+}
+
+QString AlertBlock(const Project& project, const AnalysisResults& results) {
+    if (project.mode == ModeReinforcement) return ReinforcementAlerts(project, results);
+    return NewPavementAlerts(project, results);
+}
+
+bool WriteReport(QIODevice& device, const QString& page) {
+    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(page);
+    return device.write(bytes) == bytes.size();
+}
+
+bool WriteReportFile(const QString& path, const QString& page) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!WriteReport(file, page)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString ReportPath() {
+    QString path = QDir::tempPath();
+    if (!path.endsWith(u'/')) path += u'/';
+    path += QStringLiteral("rodare.htm");
+    path.remove(u'"');
+    return path;
+}
+
+bool BuildReport(const Project& project, const AnalysisResults& results, bool analysed,
+                 bool designed, Prompter& prompter, const QString& path) {
+    if (!analysed) {
+        prompter.message(T().text(TextNotAnalysed), Prompter::Icon::Warning);
+        return false;
+    }
+    if (!WriteReportFile(path, ReportPage(project, results, designed))) {
+        prompter.message(T().text(TextFileOpenError), Prompter::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rodare

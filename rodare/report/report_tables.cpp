@@ -1,0 +1,137 @@
+#include "rodare/report/report_tables.h"
+
+#include <algorithm>
+
+#include "common/ptbr.h"
+#include "rodare/report/report_html.h"
+#include "rodare/report/report_texts.h"
+
+namespace rodare {
+namespace {
+
+int LayersShown(const Project& project) {
+    return std::clamp(project.layerCount, 0, MaxAnalysedLayers);
+}
+
+QString MonthlyTable(const AnalysisResults& r, bool withRut) {
+    QString out = QStringLiteral("<table>");
+    if (withRut) {
+        out += "<col width=\"20%\"><col width=\"25%\"><col width=\"25%\"><col width=\"25%\">\n"
+               "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
+               "<th>ATR<br/>(mm)</th></tr>\n";
+    } else {
+        out += "<col width=\"25%\"><col width=\"35%\"><col width=\"35%\">\n"
+               "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n</tr>\n";
+    }
+    out += "</thead>\n<tbody>\n";
+    const int months = std::clamp(r.monthCount, 0, MaxMonths);
+    for (int m = 0; m < months; ++m) {
+        QString row = withRut ? QStringLiteral("<tr>\n<td align=center><MES></td>\n"
+                                               "<td align=center><NEQ1></td>\n"
+                                               "<td align=center><PAT></td>\n"
+                                               "<td align=center><DEF1></td>\n</tr>\n")
+                              : QStringLiteral("<tr>\n<td align=center><MES></td>\n"
+                                               "<td align=center><NEQ1></td>\n"
+                                               "<td align=center><PAT></td>\n</tr>\n");
+        Substitute(row, "<MES>", ptbr::formatInt("%d", m + 1));
+        Substitute(row, "<NEQ1>", ptbr::format("%1.3e", r.cumulativeN[m]));
+        Substitute(row, "<PAT>", ptbr::sprintf("%1.2f%%", {r.crackedAreaByMonth[m]}));
+        if (withRut) Substitute(row, "<DEF1>", ptbr::format("%1.1f", r.rutByMonth[m + 1]));
+        out += row;
+    }
+    out += "</tbody>\n</table>\n<br/>\n";
+    return out;
+}
+
+QString LayerRutTable(const Project& project, const AnalysisResults& r) {
+    QString out = QStringLiteral(
+        "<table><col width=\"5%\"><col width=\"50%\"><col width=\"40%\">\n"
+        "<thead><tr><th align=left>Cam</th>\n<th align=left>Material</th>\n"
+        "<th align=center>Afundamento de Trilha de Roda<br/>(mm)</th>\n</tr></thead>\n"
+        "<tbody>\n");
+    const QString rowPattern = QStringLiteral(
+        "<tr>\n<td align=left><CAM1></td>\n<td align=left><CAM></td>\n"
+        "<td align=center><DEF0></td>\n</tr>\n");
+    bool marked = false;
+    double total = 0;
+    for (int k = 0; k < LayersShown(project); ++k) {
+        const double rut = r.layerRut[k];
+        total += rut;
+        QString value;
+        if (rut >= LayerRutMarkLimit(project, k)) {
+            value = ptbr::format("<font color=\"darkred\">%1.2f *</font>", rut);
+            marked = true;
+        } else {
+            value = ptbr::format("%1.2f", rut);
+        }
+        QString row = rowPattern;
+        Substitute(row, "<CAM1>", ptbr::formatInt("%d", k + 1));
+        Substitute(row, "<CAM>", HtmlText(ReportTexts().part(project.layer(k).family, 0)));
+        Substitute(row, "<DEF0>", value);
+        out += row;
+    }
+    QString row = rowPattern;
+    Substitute(row, "<CAM1>", QString());
+    Substitute(row, "<CAM>", QStringLiteral("<b>Afundamento de Trilha de Roda (mm)</b>"));
+    Substitute(row, "<DEF0>", ptbr::format("<b>%1.1f</b>", total));
+    out += row;
+    out += "</tbody>\n</table>\n<br/>\n";
+    if (marked) {
+        out += "<font color=\"darkred\">* O Afundamento de Trilha de Roda ultrapassou o limites "
+               "de 5% da espessura da camada ou 5mm de profundidade do subleito</font>\n";
+    }
+    return out;
+}
+
+// One deflection table for layer i, from text 20010 (with the FWD row) or 20011.
+QString DeflectionTable(const Project& project, const AnalysisResults& r, int i, bool withFwd) {
+    QString t = ReportTexts().text(withFwd ? TextDeflectionTable : TextDeflectionTableShort);
+    if (withFwd) {
+        Substitute(t, "-10-", QStringLiteral("FWD<br/>Raio = RR cm<br/>Carga = CC ton"));
+        Substitute(t, "CC", QStringLiteral("4,0"));
+        Substitute(t, "RR", QStringLiteral("15,0"));
+    }
+    Substitute(t, "-0-", QStringLiteral("Viga Benkelman<br/>Raio = 10,8 cm<br/>Carga = 8,2 ton"));
+    for (int p = 0; p < BasinPoints; ++p) {
+        const QByteArray n = QByteArray::number(p + 1);
+        Substitute(t, ("s" + n).constData(), ptbr::format("%1.0f", BasinOffsets[p]));
+        Substitute(t, ("-" + n + "-").constData(), ptbr::format("%1.0f", r.basins[i][p]));
+        if (withFwd) {
+            Substitute(t, ("-1" + n + "-").constData(),
+                       ptbr::format("%1.0f", r.basins[i][BasinPoints + p]));
+        }
+    }
+    // The layer's name goes in last so that nothing in a material name can be taken for a marker.
+    const PavementLayer& layer = project.layer(i);
+    Substitute(t, "NNN",
+               HtmlText(ReportTexts().part(layer.family, 0) + " - " + layer.name()));
+    return t;
+}
+
+}  // namespace
+
+double LayerRutMarkLimit(const Project& project, int slot) {
+    const double h = project.layer(slot).thickness > 0 ? project.layer(slot).thickness : 50;
+    // h × 5 % × 10 mm/cm for an upper layer, h × 1 % × 10 for the subgrade, written as exact
+    // divisions so that 10 cm gives 5 mm with no rounding at the boundary.
+    return slot == project.layerCount - 1 ? h / 10 : h / 2;
+}
+
+QString ResultTable(int textId, const Project& project, const AnalysisResults& results) {
+    switch (textId) {
+    case TextMonthlyDamage: return MonthlyTable(results, true);
+    case TextMonthlyDamageNoRut: return MonthlyTable(results, false);
+    case TextLayerRut: return LayerRutTable(project, results);
+    default: return {};
+    }
+}
+
+QString DeflectionTables(const Project& project, const AnalysisResults& results) {
+    if (project.layerCount < 1) return {};
+    if (project.mode == ModeReinforcement) return DeflectionTable(project, results, 0, true);
+    QString out;
+    for (int i = 0; i < LayersShown(project); ++i) out += DeflectionTable(project, results, i, i == 0);
+    return out;
+}
+
+}  // namespace rodare
