@@ -133,8 +133,7 @@ void ApplyContent(const KeloFileContent& c, KeloProject& p) {
     p.setLayerRows(c.layers);
     p.listIndex = c.listIndex;
     p.load = c.load;
-    p.points.clearTable(2);
-    for (int r = 1; r < p.points.rows(); ++r) p.points.setCellForeground(r, kFirstResultColumn, {});
+    p.clearPointTexts();
     p.resultsPresent = c.resultsPresent;
     p.statusText = c.resultsPresent ? c.statusText : QString();
     p.pointCount = static_cast<int>(c.points.size());

@@ -61,8 +61,7 @@ void KeloProject::resetToNew() {
         {"20,0", "1,6", lin, "300", "0,0", "0,0", "0,0", "0,0", "0,35", "0,0"},
         {"0,0", "1,6", lin, "80", "0,0", "0,0", "0,0", "0,0", "0,40", "0,0"},
     });
-    points.clearTable(2);
-    for (int r = 1; r < kPointRows; ++r) points.setCellForeground(r, kFirstResultColumn, {});
+    clearPointTexts();
     if (points.fixedCols() == 4) points.setFixedCols(1);
     fileName.clear();
     modified = false;
@@ -90,6 +89,13 @@ int KeloProject::lastCompletePointRow() const {
     for (int r = points.rows() - 1; r >= 1; --r)
         if (isCompletePointRow(r)) return r;
     return 0;
+}
+
+void KeloProject::clearPointTexts() {
+    for (int r = 1; r < points.rows(); ++r) {
+        for (int c = 1; c < kPointColumns; ++c) points.setText(r, c, {});
+        points.setCellForeground(r, kFirstResultColumn, {});
+    }
 }
 
 void KeloProject::clearResults() {

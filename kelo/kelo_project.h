@@ -63,6 +63,9 @@ public:
     int lastCompletePointRow() const;
     // Empties columns 4 … 26 of every point row.
     void clearResults();
+    // Empties columns 1 … 26 of every point row, whatever the fixed columns, and drops the red
+    // of engine errors.
+    void clearPointTexts();
 
     // Engine layers read from the table as a calculation reads them: numbers with the dots
     // dropped, "NÃO LINEAR" → model 9990, a non-linear subgrade counted 50 cm thick.
