@@ -1,0 +1,87 @@
+#pragma once
+// What the back-analysis window does, without the window: the basin grid and the structure grid
+// as GridModels, the open BasinSet, the selected basin, and every command that acts on them. The
+// window only forwards its events here and paints the models.
+
+#include "curvalis/backanalysis.h"
+#include "curvalis/basin_set.h"
+#include "curvalis/basin_structure.h"
+#include "grid/grid_model.h"
+
+#include "common/prompter.h"
+#include "common/run_monitor.h"
+
+namespace curvalis {
+
+// Basin grid rows.
+enum BasinGridRow { kRowHeader, kRowLoad, kRowRadius, kRowSensors, kRowDistance, kRowMeasured,
+                    kRowComputed, kRowDifference, kRowError, kBasinGridRows };
+// Structure grid columns (row 0 is the header, layer k on row k + 1).
+enum StructureColumn { kColLabel, kColKind, kColThickness, kColModulus, kColPoisson, kColInterface,
+                       kStructureCols };
+
+class BasinController : public SearchView {
+public:
+    explicit BasinController(Prompter& prompter);
+
+    BasinSet& project() { return set_; }
+    const BasinSet& project() const { return set_; }
+    GridModel& basinGrid() { return basin_; }
+    GridModel& structureGrid() { return structure_; }
+    int selected() const { return selected_; }  // -1: none
+    int selectedLayerRow() const { return structure_.highlightedRow(); }
+
+    // Empty state: grids with their fixed texts, one structure row "1", nine sensors.
+    void resetView();
+    // After an import or an open: select basin 1 (when there is one).
+    void projectLoaded();
+
+    // Fills both grids from basin `index`'s texts (the default structure when it has none).
+    void ShowBasin(int index);
+    // The structure as the grid shows it.
+    BasinStructure shownStructure() const;
+    // After any edit of the structure: results cleared, the basin takes the shown structure.
+    void StructureChanged();
+
+    // Double-clicks in the structure grid.
+    void toggleFixed(int row);
+    void toggleInterface(int row);
+    // The kind list closed on `kind` for `row`: asks, and on Yes applies the kind's defaults.
+    // Returns the answer (No: the list stays open), or Cancel when nothing was asked.
+    Prompter::Answer changeKind(int row, LayerKind kind);
+
+    // Structure menu, on the highlighted layer row.
+    bool canInsertBelow() const;
+    bool canInsertAbove() const;
+    bool canDeleteLayer() const;
+    void insertLayerBelow();
+    void insertLayerAbove();
+    void deleteLayer();
+    void applyToOtherBasins();  // "Aplicar nas demais bacias" with its question
+
+    // Basin list context menu "Remover", with its question.
+    bool deleteBasin(int index);
+    // Close command: the save question, then the empty state. False when the user stopped it.
+    bool closeProject();
+
+    // "RETROANALISAR" and "RETROANALISAR TODAS >>".
+    SearchReport runSelected(RunMonitor& monitor, int threads = 0);
+    BatchReport runAll(BasinChoice choice, RunMonitor& monitor, int threads = 0);
+
+    // SearchView: the window's display during a search.
+    void candidateAccepted(int basin, const BasinStructure& shown, const Deflections& computed,
+                           double rms) override;
+    void showBasin(int basin) override { ShowBasin(basin); }
+
+private:
+    void setStructure(const BasinStructure& s);
+    void renumberLayers();
+    void fillDeflectionRows(const Deflections* computed);
+
+    Prompter& prompter_;
+    BasinSet set_;
+    GridModel basin_, structure_;
+    int selected_ = -1;
+};
+
+}  // namespace curvalis
