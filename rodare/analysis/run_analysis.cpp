@@ -353,7 +353,7 @@ bool FieldControlBasins(Project& project, AnalysisResults& results, bool paralle
     surface.z[0] = 0;
 
     // Structure j is the engine's copy without its j top layers; a single remaining layer is
-    // given as 20 cm of it over a copy of itself.
+    // given as 20 cm of it over a copy of itself (the engine needs a layer above the bottom).
     const LayerList all = CopyLayersForEngine(project);
     std::vector<std::unique_ptr<EngineCall>> calls;
     for (int j = 0; j < n; ++j) {
@@ -363,6 +363,9 @@ bool FieldControlBasins(Project& project, AnalysisResults& results, bool paralle
         if (s.count == 1) {
             s.count = 2;
             s.layer[0].thickness = 20;
+            // Bonded, so that the pair is the same half-space as the single layer; the
+            // subgrade's own contact value (usually 0) would put a slip plane at 20 cm.
+            s.layer[0].bond = 1;
             s.layer[1] = s.layer[0];
         }
         for (const LoadSet* loads : {&benkelman, &fwd}) {

@@ -1,0 +1,131 @@
+#include "rodare/analysis/validate_project.h"
+
+#include "common/ptbr.h"
+#include "rodare/analysis/analysis_texts.h"
+
+namespace rodare {
+
+namespace {
+
+bool IsStabilized(int f) { return f == FamilySoilCement || f == FamilyBgtc || f == FamilyCcr; }
+bool IsAsphaltConcrete(int f) {
+    return f == FamilyAsphaltConcrete || f == FamilyModifiedAsphalt || f == FamilyRubberAsphalt;
+}
+
+struct Range {
+    double min, max;
+};
+
+// Thickness range of a family; false when the family is not checked.
+bool ThicknessRange(int family, Range& r) {
+    switch (family) {
+        case FamilyAsphaltConcrete:
+        case FamilyModifiedAsphalt:
+        case FamilyRubberAsphalt: r = {5, 15}; return true;
+        case FamilySma: r = {3, 5}; return true;
+        case FamilySurfaceTreatment:
+        case FamilyCrackRelief: r = {1.5, 3}; return true;
+        case FamilySoilCement:
+        case FamilyBgtc:
+        case FamilyCcr: r = {15, 30}; return true;
+        case FamilyGranular:
+        case FamilyFineSoil: r = {15, 40}; return true;
+        case FamilyExistingAsphalt: r = {0, 50}; return true;
+        case FamilyExistingLayer: r = {5, 75}; return true;
+        default: return false;
+    }
+}
+
+class Lines {
+public:
+    void add(int layerNumber, int textId) { add(layerNumber, AnalysisTexts().text(textId)); }
+    void add(int layerNumber, const QString& text) {
+        lines << ptbr::sprintf("CAM %d: %s \r\n", {layerNumber, text});
+    }
+    void thickness(int layerNumber, double h, Range r) {
+        if (h >= r.min && h <= r.max) return;
+        QString text = AnalysisTexts().text(3905);
+        text.replace(QStringLiteral("!ESP1"), ptbr::format("%1.1f", r.min));
+        text.replace(QStringLiteral("!ESP2"), ptbr::format("%1.1f", r.max));
+        add(layerNumber, text);
+    }
+    QStringList lines;
+};
+
+}  // namespace
+
+QStringList ProjectProblems(Project& p, AnalysisResults& results) {
+    results.hasStabilizedLayer = false;
+    Lines out;
+    const bool newPavement = p.mode == ModeNewPavement;
+    const int n = p.layerCount;
+    for (int i = 0; i < n; ++i) {
+        PavementLayer& L = p.layers[i];
+        const int number = i + 1;
+        if (L.modulusModel == ModulusLinear && (L.modulus <= 0 || L.modulus > 30000))
+            out.add(number, 3911);
+        if (L.modulusModel == ModulusSigmoidal &&
+            (L.k1 <= 0 || L.k1 > 30000 || L.k2 <= 0 || L.k1 < L.k2))
+            out.add(number, 3911);
+        if (L.modulusModel == ModulusNonLinear && L.k1 <= 0) out.add(number, 3911);
+        if (newPavement && (L.density <= 0 || L.density > 4)) out.add(number, 3921);
+
+        Range r;
+        const bool onStabilized = i + 1 < n && IsStabilized(p.layers[i + 1].family);
+        const bool granular = L.family == FamilyGranular || L.family == FamilyFineSoil;
+        if (ThicknessRange(L.family, r) && !(granular && onStabilized))
+            out.thickness(number, L.thickness, r);
+        if (IsStabilized(L.family)) {
+            results.hasStabilizedLayer = true;
+            if (i > 0 && p.layers[i - 1].family == FamilyGranular)
+                out.thickness(i, p.layers[i - 1].thickness, {10, 15});
+        }
+        if (L.family == FamilyExistingAsphalt) {
+            if (!(L.properties.number(ParamCrackedArea) > 0 && L.properties.number(ParamIri) > 0 &&
+                  L.properties.number(ParamCharacteristicDeflection) > 0))
+                out.add(number, 3918);
+            if (L.thickness == 0) L.thickness = 1e-5;
+        }
+
+        const PerformanceModel& b0 = L.models[0];
+        if (b0.modelType == ModelFatigueCurve &&
+            (b0.number(ParamFatigueK1) <= 0 || b0.number(ParamFatigueK2) >= 0))
+            out.add(number, 3912);
+        if ((b0.modelType == ModelFatigueCcr || b0.modelType == ModelFatigueBgtc ||
+             b0.modelType == ModelFatigueSoilCement) &&
+            (b0.number(ParamCoefK1) <= 0 || b0.number(ParamCoefK2) >= 0))
+            out.add(number, 3912);
+        const PerformanceModel& b1 = L.models[1];
+        if (b1.modelType == ModelPermanentDeformation && b1.number(ParamCoefK1) <= 0)
+            out.add(number, 3915);
+        if (L.poisson < 0.05 || L.poisson >= 0.50) out.add(number, 3910);
+        if (IsStabilized(L.family)) {
+            if (L.properties.number(ParamTensileStrength) <= 0) out.add(number, 3913);
+            if (i > 0 && (p.layers[i - 1].family == FamilyFineSoil ||
+                          p.layers[i - 1].family == FamilySurfaceTreatment))
+                out.add(i, 3914);
+        }
+        if (i > 0 && L.family == FamilyCrackRelief && !IsAsphaltConcrete(p.layers[i - 1].family))
+            out.add(i, 3917);
+        if (newPavement && i < n - 1 && L.family == FamilyCrackRelief &&
+            !IsStabilized(p.layers[i + 1].family))
+            out.add(i + 1, 3916);
+    }
+    const int top = n > 0 ? p.layers[0].family : 0;
+    const int second = n > 1 ? p.layers[1].family : 0;
+    if (newPavement && top == FamilySma && !IsAsphaltConcrete(second)) out.add(1, 3923);
+    if (top == FamilySurfaceTreatment && p.traffic.nTotal > 1e6 && !IsAsphaltConcrete(second))
+        out.add(1, 3920);
+    if (p.traffic.nTotal > 1e10) out.add(1, 3922);
+    return out.lines;
+}
+
+bool ValidateProject(Project& project, AnalysisResults& results, Prompter& prompter) {
+    const QStringList lines = ProjectProblems(project, results);
+    if (lines.isEmpty()) return true;
+    prompter.message(AnalysisTexts().text(3904) + lines.join(QString()), Prompter::Icon::Error,
+                     Prompter::Buttons::Ok, {});
+    return false;
+}
+
+}  // namespace rodare
