@@ -540,8 +540,8 @@ bool GridModel::gridKey(Key key, const QString& text) {
     switch (key) {
         case Key::Character:
             if (!canStartEdit() || text.isEmpty()) return false;
-            startEdit(QString(), false);
-            editorType(text);
+            // The character goes to the fresh editor, so it replaces the cell's text.
+            startEdit(text, false);
             return true;
         case Key::Space:
             if (!canStartEdit()) return false;
@@ -549,8 +549,8 @@ bool GridModel::gridKey(Key key, const QString& text) {
             return true;
         case Key::Backspace:
             if (!canStartEdit()) return false;
-            startEdit(this->text(m_row, m_col), false);
-            editorBackspace();
+            startEdit(this->text(m_row, m_col).chopped(this->text(m_row, m_col).isEmpty() ? 0 : 1),
+                      false);
             return true;
         case Key::Tab:
         case Key::BackTab:

@@ -1,0 +1,168 @@
+#include "grid/ctabela.h"
+
+#include "common/prompter.h"
+#include "widgets/tests/gui_test_app.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A 1 + 3 by 1 + 3 grid shown on the offscreen screen, driven with real key events.
+struct grid_ctabela : ::testing::Test {
+    std::unique_ptr<CTabela> grid;
+    GridModel* m = nullptr;
+    ScriptedPrompter prompter;
+    std::unique_ptr<QSignalSpy> changes;
+
+    void SetUp() override {
+        grid = std::make_unique<CTabela>();
+        m = grid->model();
+        m->setRows(4);
+        m->setCols(4);
+        for (int r = 1; r < 4; ++r)
+            for (int c = 1; c < 4; ++c) m->setText(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+        grid->setPrompter(&prompter);
+        grid->resize(500, 200);
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+        grid->setFocus();
+        QApplication::processEvents();
+        changes = std::make_unique<QSignalSpy>(grid.get(), &CTabela::changed);
+    }
+
+    QWidget* focused() { return QApplication::focusWidget(); }
+};
+
+TEST_F(grid_ctabela, TypingFiveThenEnterCommitsAndMovesDown) {
+    m->setCurrentCell(1, 2);
+    QTest::keyClick(grid.get(), Qt::Key_5);
+    ASSERT_TRUE(grid->editor()->isVisible());
+    EXPECT_EQ(grid->editor()->text(), QStringLiteral("5"));
+    EXPECT_EQ(focused(), grid->editor());
+    QTest::keyClicks(grid->editor(), QStringLiteral(",5"));
+    QTest::keyClick(grid->editor(), Qt::Key_Return);
+    EXPECT_FALSE(grid->editor()->isVisible());
+    EXPECT_EQ(m->text(1, 2), QStringLiteral("5,5"));
+    EXPECT_EQ(m->currentRow(), 2);
+    EXPECT_EQ(m->currentCol(), 2);
+    EXPECT_EQ(focused(), grid.get());
+    EXPECT_EQ(changes->count(), 1);
+}
+
+TEST_F(grid_ctabela, EscapeRestoresAndArrowsStayInTheEditor) {
+    m->setCurrentCell(2, 2);
+    QTest::keyClick(grid.get(), Qt::Key_Space);
+    EXPECT_EQ(grid->editor()->text(), QStringLiteral("22"));
+    EXPECT_EQ(grid->editor()->selectedText(), QStringLiteral("22"));
+    QTest::keyClick(grid->editor(), Qt::Key_End);
+    QTest::keyClick(grid->editor(), Qt::Key_Up);  // caret one left, not a cell up
+    QTest::keyClicks(grid->editor(), QStringLiteral("x"));
+    EXPECT_EQ(grid->editor()->text(), QStringLiteral("2x2"));
+    EXPECT_EQ(m->currentRow(), 2);
+    QTest::keyClick(grid->editor(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->editor()->isVisible());
+    EXPECT_EQ(m->text(2, 2), QStringLiteral("22"));
+    EXPECT_EQ(changes->count(), 0);
+}
+
+TEST_F(grid_ctabela, BackspaceAndTabAndFocusLossCommit) {
+    m->setCurrentCell(3, 1);
+    QTest::keyClick(grid.get(), Qt::Key_Backspace);
+    EXPECT_EQ(grid->editor()->text(), QStringLiteral("3"));
+    QTest::keyClick(grid->editor(), Qt::Key_Tab);
+    EXPECT_EQ(m->text(3, 1), QStringLiteral("3"));
+    EXPECT_EQ(m->currentCol(), 2);
+    EXPECT_EQ(changes->count(), 1);
+
+    QTest::keyClick(grid.get(), Qt::Key_7);
+    grid->editor()->clearFocus();  // the user clicks another control
+    QApplication::processEvents();
+    EXPECT_FALSE(m->isEditing());
+    EXPECT_EQ(m->text(3, 2), QStringLiteral("7"));
+    EXPECT_EQ(changes->count(), 2);
+}
+
+TEST_F(grid_ctabela, LockedColumnRefusesTypingButTakesPaste) {
+    m->setColData(2, GridModel::LockMark);
+    m->setCurrentCell(1, 2);
+    QTest::keyClick(grid.get(), Qt::Key_5);
+    QTest::keyClick(grid.get(), Qt::Key_Space);
+    EXPECT_FALSE(grid->editor()->isVisible());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 2).center());
+    EXPECT_FALSE(grid->editor()->isVisible());
+    EXPECT_EQ(m->text(1, 2), QStringLiteral("12"));
+
+    m->setCurrentCell(1, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("colado"));
+    QTest::keyClick(grid.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m->text(1, 2), QStringLiteral("colado"));
+    EXPECT_EQ(changes->count(), 1);
+}
+
+TEST_F(grid_ctabela, BlockTooTallForTheLastRowIsRefused) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\tf\r\n"));
+    m->setCurrentCell(3, 1);
+    QTest::keyClick(grid.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, m->pasteSizeWarning());
+    EXPECT_TRUE(prompter.shown[0].text.endsWith(u'.'));
+    EXPECT_EQ(m->text(3, 1), QStringLiteral("31"));
+    EXPECT_EQ(changes->count(), 0);
+}
+
+TEST_F(grid_ctabela, DeleteOnDraggedSelectionEmptiesItAndNotifiesOnce) {
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+    QMouseEvent move(QEvent::MouseMove, grid->cellRect(2, 3).center(),
+                     grid->viewport()->mapToGlobal(grid->cellRect(2, 3).center()), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 3).center());
+    ASSERT_TRUE(m->hasMultiCellSelection());
+    QTest::keyClick(grid.get(), Qt::Key_Delete);
+    EXPECT_EQ(m->rangeText({1, 1, 2, 3}), QStringLiteral("\t\t\r\t\t"));
+    EXPECT_EQ(m->text(3, 1), QStringLiteral("31"));
+    EXPECT_EQ(changes->count(), 1);
+}
+
+TEST_F(grid_ctabela, EnterOnTheLastCellGoesToTheFirstCell) {
+    m->setCurrentCell(3, 3);
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    EXPECT_EQ(m->currentRow(), 1);
+    EXPECT_EQ(m->currentCol(), 1);
+    QTest::keyClick(grid.get(), Qt::Key_Tab);
+    EXPECT_EQ(m->currentCol(), 2);
+    QTest::keyClick(grid.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m->currentCol(), 1);
+}
+
+TEST_F(grid_ctabela, CopyPutsTheRangeTextOnTheClipboard) {
+    m->setSelection(1, 1, 2, 2);
+    QTest::keyClick(grid.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("11\t12\r21\t22"));
+    auto menu = grid->createContextMenu();
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Copiar"));
+    EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Colar"));
+    EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    grid->setEditable(false);
+    EXPECT_FALSE(grid->createContextMenu()->actions()[1]->isEnabled());
+}
+
+TEST_F(grid_ctabela, WheelScrollsOneLineAndCommits) {
+    m->setRows(60);
+    QApplication::processEvents();
+    m->setCurrentCell(1, 1);
+    QTest::keyClick(grid.get(), Qt::Key_4);
+    QWheelEvent wheel(grid->viewport()->rect().center(), grid->viewport()->mapToGlobal(grid->viewport()->rect().center()),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    EXPECT_EQ(grid->topRow(), 2);
+    EXPECT_FALSE(m->isEditing());
+    EXPECT_EQ(m->text(1, 1), QStringLiteral("4"));
+    EXPECT_EQ(changes->count(), 1);
+}
+
+}  // namespace

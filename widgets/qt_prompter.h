@@ -1,0 +1,36 @@
+#pragma once
+// QtPrompter: the Prompter of the windows, on QMessageBox and QFileDialog.
+//
+// Message boxes get the caption given, or the application's display name when it is empty
+// (set it with QGuiApplication::setApplicationDisplayName to "Kelo", "Curvalis", ...), the icon
+// asked for, and Portuguese buttons ("OK", "Cancelar", "Sim", "Não"). File dialogs take the
+// "Name (*.ext)|*.ext|" filter; `defaultExt` ("pKL") is appended to a typed name without one; an
+// `initialName` with wildcards ("*.pKL") only selects the filter. Saving asks before overwriting.
+// shellOpen is QDesktopServices::openUrl on the local file.
+//
+//   QtPrompter prompter(this);          // a window member; `this` parents the dialogs
+//   GridModel::setPrompter(&prompter);  // or any controller taking a Prompter&
+
+#include "common/prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    Answer message(const QString& text, Icon icon = Icon::Information,
+                   Buttons buttons = Buttons::Ok, const QString& caption = {}) override;
+    QString openFileName(const QString& filter, const QString& defaultExt,
+                         const QString& initialName) override;
+    QString saveFileName(const QString& filter, const QString& defaultExt,
+                         const QString& initialName) override;
+    bool shellOpen(const QString& path) override;
+
+private:
+    QString fileDialog(bool save, const QString& filter, const QString& defaultExt,
+                       const QString& initialName);
+    QPointer<QWidget> m_parent;
+};
