@@ -2,11 +2,16 @@
 // Structures built in code for the analysis tests, so that no test depends on the shipped
 // library's values.
 
+#include <QString>
+#include <ostream>
 #include <set>
 #include <vector>
 
 #include "common/run_monitor.h"
 #include "rodare/project/project.h"
+
+// Readable failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace rodare::testing {
 

@@ -1,0 +1,114 @@
+#include "rodare/analysis/analysis_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis_fixture.h"
+
+using namespace rodare;
+using namespace rodare::testing;
+
+TEST(BuildAnalysisSummary, DesignWithAlertsGivesTheAnalysisTitleAndTheAlerts) {
+    Project p = MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
+    p.reliability = 85;
+    AnalysisResults r;
+    r.crackedArea = 31.26;
+    r.totalRut = 14.04;
+    r.rutLimit = 13;
+    r.layerStrain[1] = 5.5;
+    r.layerStrain[3] = 1.2;
+    bool analysed = false, designed = true;
+    const QString text = BuildAnalysisSummary(p, r, analysed, designed);
+    EXPECT_TRUE(analysed);
+    EXPECT_FALSE(designed);
+    EXPECT_EQ(text,
+              QStringLiteral(
+                  "--- ANÁLISE DO PAVIMENTO NOVO ---\r\n"
+                  "Seção do pavimento analisada considerando os dados inseridos pelo Engenheiro "
+                  "Projetista no programa Rodare.\r\n\r\n"
+                  "Nível de confiabilidade da análise: 85%\r\n"
+                  "Área Trincada Estimada do pavimento no fim do período: 31,3%\r\n"
+                  "Afundamento de Trilha de Roda: 14,0mm\r\n"
+                  "\r\n--- ALERTAS ---\r\n"
+                  "Tráfego elevado para a estrutura proposta.\r\n"
+                  "A camada 2 apresentou Afundamento de Trilha de Roda acima do limite de 5%.\r\n"
+                  "O Subleito apresentou Afundamento de Trilha de Roda acima do limite de 5mm.\r\n"
+                  "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo de via.\r\n"));
+}
+
+TEST(BuildAnalysisSummary, CleanDesignKeepsTheDesignTitleAndTheClosingNote) {
+    Project p = MakeProject({AsphaltLayer(10), BgtcLayer(20), Subgrade()});
+    p.reliability = 95;
+    AnalysisResults r;
+    r.crackedArea = 28.04;
+    r.totalRut = 3.96;
+    r.minThicknessReached = true;
+    r.hasStabilizedLayer = true;
+    bool analysed = false, designed = true;
+    const QString text = BuildAnalysisSummary(p, r, analysed, designed);
+    EXPECT_TRUE(designed);
+    EXPECT_EQ(text,
+              QStringLiteral(
+                  "--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---\r\n"
+                  "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
+                  "Projetista no programa Rodare.\r\n\r\n"
+                  "Nível de confiabilidade da análise: 95%\r\n"
+                  "Área Trincada Estimada do pavimento no fim do período: 28,0%\r\n"
+                  "Análise encerrou por haver atingido a espessura mínima da camada.\r\n"
+                  ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de "
+                  "trincas da base estabilizada.\r\n"
+                  "Afundamento de Trilha de Roda: 4,0mm\r\n"
+                  "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
+                  "de serem aprovados para a execução de campo.\r\n"));
+}
+
+TEST(BuildAnalysisSummary, SurfaceTreatmentSaysFatigueWasNotConsidered) {
+    Project p = MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
+    AnalysisResults r;
+    bool analysed = false, designed = false;
+    const QString text = BuildAnalysisSummary(p, r, analysed, designed);
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Análise realizada não considerou o dano relativo à fadiga.\r\nAfundamento")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Área Trincada")));
+}
+
+TEST(OverlayDiagnosisText, ConditionByIri) {
+    struct C { double iri; const char* text; };
+    for (const C& c : {C{1.99, "ÓTIMA"}, C{2.0, "BOA"}, C{2.7, "REGULAR"}, C{3.49, "REGULAR"},
+                       C{3.5, "RUIM"}, C{5.49, "RUIM"}, C{5.5, "PÉSSIMA"}})
+        EXPECT_EQ(RoadConditionOfIri(c.iri), QString::fromUtf8(c.text)) << c.iri;
+}
+
+TEST(OverlayDiagnosisText, ExistingPavementNotes) {
+    PavementLayer relief = AsphaltLayer(2);
+    relief.family = FamilyCrackRelief;
+    PavementLayer existing = AsphaltLayer(10, 3000);
+    existing.family = FamilyExistingAsphalt;
+    existing.properties.entries[2] = {ParamCrackedArea, QStringLiteral("35,0")};
+    existing.properties.entries[3] = {ParamIri, QStringLiteral("5,6")};
+    existing.properties.entries[4] = {ParamMilledThickness, QStringLiteral("3,0")};
+    existing.properties.entries[5] = {ParamCharacteristicDeflection, QStringLiteral("85")};
+    PavementLayer base = GranularLayer(20, FamilyExistingLayer);
+    Project p = MakeProject({AsphaltLayer(5), relief, existing, base, Subgrade(FamilyExistingSubgrade)},
+                            ModeReinforcement);
+    EXPECT_EQ(OverlayDiagnosisText(p),
+              QStringLiteral(
+                  "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento existente!\r\n"
+                  "\r\nDados da estrutura existente para auxiliar o projetista:"
+                  "\r\n- Área Trincada:  35,0%"
+                  "\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas"
+                  "\r\n>>>> - Incluída camada antireflexão de trincas"
+                  "\r\n- Condição de tráfego: PÉSSIMA (IRI = 5,6 m/km)"
+                  "\r\n>> Considerar a adoção de medidas para correção de irregularidades"
+                  "\r\n>>>> - Incluída fresagem na camada asfáltica existente"
+                  "\r\n- Deflexão característica:  dc = 85,0 (0,01mm)"
+                  "\r\n- Camada de base: Considerar a adoção de medidas para reconstrução ou reciclagem"));
+}
+
+TEST(OverlayDiagnosisText, WithoutAnExistingAsphaltLayerOnlyTheWarning) {
+    Project p = MakeProject({AsphaltLayer(5), GranularLayer(20, FamilyExistingLayer),
+                             Subgrade(FamilyExistingSubgrade)},
+                            ModeReinforcement);
+    EXPECT_EQ(OverlayDiagnosisText(p),
+              QStringLiteral("\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do "
+                             "pavimento existente!\r\n"));
+}

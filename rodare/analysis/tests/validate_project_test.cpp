@@ -1,0 +1,107 @@
+#include "rodare/analysis/validate_project.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis_fixture.h"
+
+using namespace rodare;
+using namespace rodare::testing;
+
+namespace {
+QStringList Problems(Project p) {
+    AnalysisResults r;
+    return ProjectProblems(p, r);
+}
+Project Good() { return MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()}); }
+}  // namespace
+
+TEST(ValidateProject, AGoodProjectPasses) {
+    Project p = Good();
+    AnalysisResults r;
+    ScriptedPrompter prompter;
+    EXPECT_TRUE(ValidateProject(p, r, prompter));
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_FALSE(r.hasStabilizedLayer);
+}
+
+TEST(ValidateProject, PoissonBounds) {
+    struct C { double nu; bool ok; };
+    for (const C& c : {C{0.05, true}, C{0.049, false}, C{0.4999, true}, C{0.50, false}}) {
+        Project p = Good();
+        p.layers[1].poisson = c.nu;
+        const QStringList lines = Problems(p);
+        if (c.ok) EXPECT_TRUE(lines.isEmpty()) << c.nu;
+        else EXPECT_EQ(lines, QStringList{QStringLiteral(
+                 "CAM 2: Verifique o Coeficiente de Poisson [0,05, 0,50[ \r\n")}) << c.nu;
+    }
+}
+
+TEST(ValidateProject, GranularOnBgtcHasItsOwnRange) {
+    Project p = MakeProject({AsphaltLayer(10), GranularLayer(12), BgtcLayer(20), Subgrade()});
+    AnalysisResults r;
+    EXPECT_TRUE(ProjectProblems(p, r).isEmpty());
+    EXPECT_TRUE(r.hasStabilizedLayer);
+    p.layers[1].thickness = 9;
+    EXPECT_EQ(Problems(p), QStringList{QStringLiteral(
+                               "CAM 2: Espessura fora do limite de cálculo [10,0, 15,0]cm. \r\n")});
+    // Elsewhere the granular range is 15 to 40.
+    Project q = Good();
+    q.layers[2].thickness = 12;
+    EXPECT_EQ(Problems(q), QStringList{QStringLiteral(
+                               "CAM 3: Espessura fora do limite de cálculo [15,0, 40,0]cm. \r\n")});
+}
+
+TEST(ValidateProject, SurfaceTreatmentTraffic) {
+    Project p = MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
+    p.traffic.nTotal = 2e6;
+    EXPECT_EQ(Problems(p), QStringList{QStringLiteral(
+                               "CAM 1: Tratamento Superficial não permitido para vias com N > 10^6 \r\n")});
+    p.layers[1] = AsphaltLayer(5);
+    EXPECT_TRUE(Problems(p).isEmpty());
+    p.traffic.nTotal = 2e10;
+    EXPECT_EQ(Problems(p).size(), 1);
+}
+
+TEST(ValidateProject, ModelsModuliAndOrderOfLines) {
+    Project p = Good();
+    p.layers[0].models[0].entries[2].value = QStringLiteral("4,0");  // k2 must be negative
+    p.layers[1].modulus = 0;
+    p.layers[1].models[1].entries[1].value = QStringLiteral("0");  // psi1
+    p.layers[2].density = 0;
+    const QStringList lines = Problems(p);
+    const QStringList expected = {
+        QStringLiteral("CAM 1: Parâmetros do modelo de fadiga com problemas. \r\n"),
+        QStringLiteral("CAM 2: Verifique o Módulo de Resiliência. \r\n"),
+        QStringLiteral("CAM 2: Parâmetros do modelo de def permanente com problemas. \r\n"),
+        QStringLiteral("CAM 3: Confira a Massa Específica Aparente Seca. \r\n"),
+    };
+    EXPECT_EQ(lines, expected);
+
+    AnalysisResults r;
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(ValidateProject(p, r, prompter));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Error);
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("O programa identificou problemas com os dados!\r\n") + expected.join(""));
+}
+
+TEST(ValidateProject, StabilizedLayerRulesAndExistingAsphalt) {
+    Project p = MakeProject({SurfaceTreatment(2), BgtcLayer(20), Subgrade()});
+    p.traffic.nTotal = 5e5;  // within what a surface treatment may carry
+    p.layers[1].properties.entries[2].value = QStringLiteral("0");
+    EXPECT_EQ(Problems(p), (QStringList{
+                               QStringLiteral("CAM 2: Verifique a resistência à tração da mistura estabilizada. \r\n"),
+                               QStringLiteral("CAM 1: Camada não permitida sobre a camada estabilizada. \r\n")}));
+
+    PavementLayer existing = AsphaltLayer(0, 3000);
+    existing.family = FamilyExistingAsphalt;
+    Project r = MakeProject({AsphaltLayer(5), existing, Subgrade(FamilyExistingSubgrade)},
+                            ModeReinforcement);
+    const QStringList lines = Problems(r);
+    EXPECT_EQ(lines, QStringList{QStringLiteral(
+                         "CAM 2: Parâmetros incorretos de IRI, AT ou deflexão característica \r\n")});
+    AnalysisResults res;
+    ProjectProblems(r, res);
+    EXPECT_EQ(r.layers[1].thickness, 1e-5);
+}
