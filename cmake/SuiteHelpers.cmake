@@ -13,7 +13,7 @@ function(suite_test name)
   target_compile_definitions(${name} PRIVATE
     SUITE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(env "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;LC_ALL=C.UTF-8")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 
 # suite_bench(<name> SOURCES <files...> LIBS <targets...>)
