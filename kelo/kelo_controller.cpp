@@ -75,7 +75,12 @@ bool KeloController::canDeleteLayer() const {
 
 QString KeloController::helpPath() const {
     if (!m_helpPath.isEmpty()) return m_helpPath;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ajuda/kelo.htm"));
+    const QDir exe(QCoreApplication::applicationDirPath());
+    const QString beside = exe.filePath(QStringLiteral("Ajuda/kelo.htm"));
+    // Installed, the page sits in the data folder next to the programs' folder.
+    const QString installed = exe.filePath(QStringLiteral("../share/kelo/Ajuda/kelo.htm"));
+    return QFile::exists(beside) || !QFile::exists(installed) ? beside
+                                                              : QDir::cleanPath(installed);
 }
 
 QString KeloController::panelGroupName() const { return T(m_project.load.type); }

@@ -12,7 +12,7 @@ using namespace kelo;
 using Answer = Prompter::Answer;
 
 namespace {
-QString Data(const char* name) { return QStringLiteral(KELO_TEST_DATA_DIR "/") + name; }
+QString Data(const char* name) { return QStringLiteral(SUITE_TEST_DATA_DIR "/") + name; }
 
 struct Fixture {
     ScriptedPrompter prompter;

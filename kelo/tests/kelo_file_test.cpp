@@ -12,7 +12,7 @@
 using namespace kelo;
 
 namespace {
-QString Data(const char* name) { return QStringLiteral(KELO_TEST_DATA_DIR "/") + name; }
+QString Data(const char* name) { return QStringLiteral(SUITE_TEST_DATA_DIR "/") + name; }
 
 QStringList LayerRow(const KeloProject& p, int r) {
     QStringList out;

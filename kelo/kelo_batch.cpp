@@ -1,0 +1,93 @@
+#include "kelo/kelo_batch.h"
+
+#include <cstdio>
+
+#include "common/prompter.h"
+#include "kelo/csv_export.h"
+#include "kelo/kelo_controller.h"
+#include "kelo/kelo_texts.h"
+
+namespace kelo {
+
+namespace {
+void Err(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+void Out(const QString& text) { std::fprintf(stdout, "%s\n", text.toUtf8().constData()); }
+
+int ErrorRows(const KeloProject& p) {
+    int n = 0;
+    for (int r = 1; r < p.points.rows(); ++r)
+        if (p.points.text(r, 4).startsWith(QStringLiteral("ERRO"))) ++n;
+    return n;
+}
+}  // namespace
+
+bool IsBatchCommandLine(const QStringList& args) {
+    return !args.isEmpty() && args.first().startsWith(QStringLiteral("--"));
+}
+
+QString KeloBatchUsage() {
+    return QStringLiteral(
+        "Uso: kelo [ARQUIVO.pKL]\n"
+        "     kelo --calculate ARQUIVO.pKL [--csv SAIDA.csv] [--save SAIDA.pKL]\n"
+        "\n"
+        "Sem opções, abre a janela do programa (e o projeto indicado, se houver).\n"
+        "\n"
+        "  --calculate ARQUIVO.pKL  abre o projeto e calcula todos os pontos completos,\n"
+        "                           como o botão \"Calcular\"\n"
+        "  --csv SAIDA.csv          grava a planilha de \"Exportar para o Excel\"\n"
+        "  --save SAIDA.pKL         grava o projeto com os resultados\n"
+        "  --help                   mostra esta ajuda\n"
+        "\n"
+        "Mensagens vão para a saída de erros; o código de saída é 0 somente em caso de sucesso.");
+}
+
+int RunKeloBatch(const QStringList& args) {
+    QString input, csv, save;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto value = [&](QString& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            Out(KeloBatchUsage());
+            return 0;
+        }
+        bool ok = false;
+        if (a == QLatin1String("--calculate")) ok = value(input);
+        else if (a == QLatin1String("--csv")) ok = value(csv);
+        else if (a == QLatin1String("--save")) ok = value(save);
+        if (!ok) {
+            Err(QStringLiteral("Opção inválida: %1\n\n").arg(a) + KeloBatchUsage());
+            return 2;
+        }
+    }
+    if (input.isEmpty()) {
+        Err(KeloBatchUsage());
+        return 2;
+    }
+
+    ConsolePrompter prompter;
+    KeloController c(prompter);
+    c.startUp({});
+    if (!c.openFile(input)) return 1;
+    NullRunMonitor monitor;
+    if (!c.calculate(monitor)) return 1;
+    KeloProject& p = c.project();
+    if (const int bad = ErrorRows(p))
+        Err(QStringLiteral("%1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)").arg(bad));
+    if (!csv.isEmpty() && !SaveKeloCsv(p, csv)) {
+        Err(T(TxtCsvCreateError) + csv);
+        return 1;
+    }
+    if (!save.isEmpty()) {
+        p.fileName = save;
+        p.askForName = false;
+        if (!c.save()) return 1;
+    }
+    Out(QStringLiteral("%1 ponto(s) calculado(s). %2").arg(p.pointCount).arg(p.statusText));
+    return 0;
+}
+
+}  // namespace kelo

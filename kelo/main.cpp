@@ -1,0 +1,24 @@
+// Kelo: a window, or with "--" options a batch run without any widget.
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "kelo/kelo_batch.h"
+#include "kelo/kelo_texts.h"
+#include "kelo/modulo1dlg.h"
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (kelo::IsBatchCommandLine(args)) {
+        QCoreApplication app(argc, argv);
+        return kelo::RunKeloBatch(args);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelo"));
+    QApplication::setApplicationDisplayName(kelo::Caption());
+    CModulo1Dlg dlg;
+    dlg.startUp(args.join(u' '));
+    dlg.show();
+    return app.exec();
+}
