@@ -1,0 +1,201 @@
+#include "rodare/app/batch.h"
+
+#include <QDir>
+#include <cstdio>
+
+#include "common/prompter.h"
+#include "common/ptbr.h"
+#include "common/run_monitor.h"
+#include "rodare/analysis/analysis_controller.h"
+#include "rodare/analysis/analysis_texts.h"
+#include "rodare/project/library_setup.h"
+#include "rodare/project/new_project.h"
+#include "rodare/project/project_file.h"
+
+namespace rodare {
+
+namespace {
+
+void Out(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    std::fputs(t.toUtf8().constData(), stdout);
+}
+
+void Err(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
+struct Job {
+    enum class Action { None, Evaluate, Design } action = Action::None;
+    QString file;
+    bool newProject = false;
+    int mode = ModeNewPavement;
+    QString save;
+    QString libraryFolder;
+    bool help = false;
+};
+
+bool Parse(const QStringList& args, Job& job, QString& error) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& out) {
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--"))) {
+                error = QStringLiteral("Falta o valor de %1").arg(a);
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            job.help = true;
+        } else if (a == QLatin1String("--evaluate") || a == QLatin1String("--design")) {
+            if (job.action != Job::Action::None) {
+                error = QStringLiteral("Use --evaluate ou --design, não ambos");
+                return false;
+            }
+            job.action = a == QLatin1String("--evaluate") ? Job::Action::Evaluate : Job::Action::Design;
+            if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--"))) job.file = args[++i];
+        } else if (a == QLatin1String("--new")) {
+            job.newProject = true;
+        } else if (a == QLatin1String("--mode")) {
+            QString m;
+            if (!value(m)) return false;
+            if (m == QLatin1String("novo")) job.mode = ModeNewPavement;
+            else if (m == QLatin1String("reforco") || m == QStringLiteral("reforço")) job.mode = ModeReinforcement;
+            else {
+                error = QStringLiteral("Modo desconhecido: %1 (novo ou reforco)").arg(m);
+                return false;
+            }
+        } else if (a == QLatin1String("--save")) {
+            if (!value(job.save)) return false;
+        } else if (a == QLatin1String("--library")) {
+            if (!value(job.libraryFolder)) return false;
+        } else {
+            error = QStringLiteral("Opção desconhecida: %1").arg(a);
+            return false;
+        }
+    }
+    if (job.help) return true;
+    if (job.action == Job::Action::None) {
+        error = QStringLiteral("Indique --evaluate ou --design");
+        return false;
+    }
+    if (job.newProject == !job.file.isEmpty()) {
+        error = QStringLiteral("Indique um arquivo .pvt ou --new");
+        return false;
+    }
+    return true;
+}
+
+// The month-by-month modulus of each sigmoidal layer, one year per line.
+QString ModulusHistory(const Project& p, const AnalysisResults& r) {
+    QString s;
+    for (int k = 0; k < r.layerCount; ++k) {
+        if (!r.hasModulusHistory[k]) continue;
+        s += ptbr::sprintf("\nMódulo da camada %d por mês (MPa):\n", {k + 1});
+        for (int m = 0; m < r.monthCount; ++m) {
+            s += ptbr::sprintf("%1.0f", {r.modulusByMonth[k][m]});
+            s += (m % 12 == 11 || m == r.monthCount - 1) ? QStringLiteral("\n") : QStringLiteral(" ");
+        }
+        s += ptbr::sprintf("Módulo ao fim do período: %1.0f MPa\n", {p.layers[k].work1});
+    }
+    return s;
+}
+
+}  // namespace
+
+bool IsBatchInvocation(const QStringList& arguments) {
+    return !arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"));
+}
+
+QString BatchUsage() {
+    return QStringLiteral(
+        "Uso: rodare [ARQUIVO.pvt]\n"
+        "     rodare --evaluate ARQUIVO.pvt | --design ARQUIVO.pvt [--save SAIDA.pvt]\n"
+        "     rodare --evaluate --new | --design --new [--mode novo|reforco] [--save SAIDA.pvt]\n"
+        "\n"
+        "  --evaluate [ARQUIVO]  avalia a estrutura (F3)\n"
+        "  --design [ARQUIVO]    dimensiona a camada selecionada (F2)\n"
+        "  --new                 usa um projeto novo em vez de um arquivo\n"
+        "  --mode novo|reforco   tipo do projeto novo (padrão: novo)\n"
+        "  --save SAIDA.pvt      grava o projeto depois da análise\n"
+        "  --library PASTA       pasta da base de materiais do usuário\n"
+        "  --help                mostra esta ajuda\n"
+        "\n"
+        "O resumo da análise vai para a saída padrão; mensagens e perguntas (com a resposta\n"
+        "dada) para a saída de erros. Saída 0: concluído; 1: não concluído; 2: dimensionamento\n"
+        "com alertas.\n");
+}
+
+int RunBatch(const QStringList& arguments) {
+    Job job;
+    QString error;
+    if (!Parse(arguments, job, error)) {
+        Err(error);
+        Err(BatchUsage());
+        return 1;
+    }
+    if (job.help) {
+        Out(BatchUsage());
+        return 0;
+    }
+
+    ConsolePrompter prompter;
+    const LibraryPaths paths = job.libraryFolder.isEmpty()
+                                   ? LibraryPaths::standard()
+                                   : LibraryPaths::inFolder(job.libraryFolder, DefaultMasterFile());
+    if (CheckLibraryAtStart(paths, prompter) == LibraryStatus::Fatal) return 1;
+    MaterialsLibrary library(paths.workingFile, prompter);
+
+    Project project;
+    project.mode = job.mode;
+    if (job.newProject) {
+        if (ResetForNewProject(project, job.mode, library, UserIdentity::fromSettings()) !=
+            LibraryStatus::Ok) {
+            Err(QStringLiteral("A base de materiais não tem os materiais do projeto novo."));
+            return 1;
+        }
+    } else {
+        const ProjectFileStatus status = ReadProjectFile(project, job.file, library, prompter);
+        if (status == ProjectFileStatus::CannotOpen) {
+            Err(QStringLiteral("Não foi possível abrir o arquivo %1").arg(QDir::toNativeSeparators(job.file)));
+            return 1;
+        }
+        if (status != ProjectFileStatus::Ok) return 1;
+        // As the window does: a file that brought a user material is saved again with its COD.
+        if (project.materialAddedOnLoad) {
+            project.materialAddedOnLoad = false;
+            if (!WriteProjectFile(project, job.file)) {
+                Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(job.file));
+                return 1;
+            }
+        }
+    }
+
+    AnalysisParameters parameters = AnalysisParameters::defaults();
+    AnalysisResults results;
+    results.resetForNewProject();
+    NullRunMonitor monitor;
+    AnalysisController controller(project, parameters, results, prompter, monitor);
+    const bool design = job.action == Job::Action::Design;
+    const int code = design ? controller.design() : controller.evaluate();
+    if (code == CommandNotRun) return 1;
+    const bool finished = code == 0 || (design && code == CodeMinThickness);
+    if (!finished) return 1;
+
+    Out(controller.summary());
+    Out(QStringLiteral("\n"));
+    if (design) {
+        const int row = project.designedLayer;
+        Out(ptbr::sprintf("Espessura da camada %d: %1.1f cm\n",
+                          {row, project.layers[row - 1].thickness}));
+    }
+    Out(ModulusHistory(project, results));
+
+    if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
+        Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.save)));
+        return 1;
+    }
+    return controller.designHadAlerts() ? 2 : 0;
+}
+
+}  // namespace rodare

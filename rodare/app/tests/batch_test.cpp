@@ -1,0 +1,138 @@
+// The rodare executable in batch mode, run as a user would, on the shipped master library.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "common/prompter.h"
+#include "common/ptbr.h"
+#include "rodare/project/new_project.h"
+#include "rodare/project/project_file.h"
+
+using namespace rodare;
+
+namespace {
+
+struct Output {
+    int exitCode = -1;
+    QString out, err;
+};
+
+class Batch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // A library of the current version is kept as it is, so the copy is the master's content.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RODARE_MASTER_FILE), dir.filePath("Rodare.mdb")));
+        QFile::setPermissions(dir.filePath("Rodare.mdb"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    Output run(QStringList args) {
+        args << QStringLiteral("--library") << dir.path();
+        QProcess p;
+        p.start(QStringLiteral(RODARE_EXECUTABLE), args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    double number(const QString& text, const QString& pattern) {
+        const auto m = QRegularExpression(pattern).match(text);
+        EXPECT_TRUE(m.hasMatch()) << pattern.toStdString() << "\n" << text.toStdString();
+        return ptbr::parseNumber(m.captured(1));
+    }
+    // A new-pavement project from the library with `family` as the second layer.
+    QString projectWithSecondLayer(int family, const QString& name) {
+        ScriptedPrompter prompter;
+        MaterialsLibrary library(dir.filePath("Rodare.mdb"), prompter);
+        Project p;
+        p.mode = ModeNewPavement;
+        EXPECT_EQ(ResetForNewProject(p, ModeNewPavement, library, {}), LibraryStatus::Ok);
+        EXPECT_EQ(ChangeLayerFamily(p, 2, family, library), LibraryStatus::Ok);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(WriteProjectFile(p, path));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(Batch, DesignsTheDefaultNewPavement) {
+    const Output o = run({"--design", "--new", "--save", dir.filePath("novo.pvt")});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_TRUE(o.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---\n")));
+    const double h = number(o.out, QStringLiteral(R"(Espessura da camada 1: ([0-9,]+) cm)"));
+    EXPECT_GE(h, 5);
+    EXPECT_LE(h, 15);
+    EXPECT_LE(number(o.out, QStringLiteral(R"(fim do período: ([0-9,]+)%)")), 30);
+    EXPECT_LT(number(o.out, QStringLiteral(R"(Trilha de Roda: ([0-9,]+)mm)")), 13);
+    EXPECT_FALSE(o.out.contains(QStringLiteral("ALERTAS")));
+
+    // The saved project carries the thickness found.
+    ScriptedPrompter prompter;
+    MaterialsLibrary library(dir.filePath("Rodare.mdb"), prompter);
+    Project saved;
+    ASSERT_EQ(ReadProjectFile(saved, dir.filePath("novo.pvt"), library, prompter),
+              ProjectFileStatus::Ok);
+    EXPECT_NEAR(saved.layers[0].thickness, h, 1e-9);
+}
+
+TEST_F(Batch, EvaluatesACementTreatedBaseWithItsModulusHistory) {
+    const QString file = projectWithSecondLayer(FamilyBgtc, QStringLiteral("bgtc.pvt"));
+    const Output o = run({"--evaluate", file});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_TRUE(o.out.startsWith(QStringLiteral("--- ANÁLISE DO PAVIMENTO NOVO ---\n")));
+    EXPECT_TRUE(o.out.contains(QStringLiteral(">>Atenção: o programa não calcula")));
+    const int at = o.out.indexOf(QStringLiteral("Módulo da camada 2 por mês (MPa):\n"));
+    ASSERT_GE(at, 0) << o.out.toStdString();
+    const QStringList years = o.out.mid(at).split(u'\n').mid(1, 10);
+    ASSERT_EQ(years.size(), 10);
+    QList<double> moduli;
+    for (const QString& y : years)
+        for (const QString& v : y.split(u' ', Qt::SkipEmptyParts)) moduli << ptbr::parseNumber(v);
+    ASSERT_EQ(moduli.size(), 120);
+    for (int m = 1; m < 120; ++m) EXPECT_LE(moduli[m], moduli[m - 1]);
+    EXPECT_GT(moduli.front(), moduli.back());
+}
+
+TEST_F(Batch, DesignsAnOverlay) {
+    const Output o = run({"--design", "--new", "--mode", "reforco"});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString() << o.out.toStdString();
+    EXPECT_TRUE(o.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\n")));
+    EXPECT_TRUE(o.out.contains(QStringLiteral("Dados da estrutura existente para auxiliar o projetista:")));
+    const double h = number(o.out, QStringLiteral(R"(Espessura da camada 1: ([0-9,]+) cm)"));
+    EXPECT_GE(h, 5);
+    EXPECT_LE(h, 15);
+    const double at = number(o.out, QStringLiteral(R"(fim do período: ([0-9,]+)%)"));
+    EXPECT_LE(at, 30);
+}
+
+TEST_F(Batch, InputProblemsStopTheRun) {
+    ScriptedPrompter prompter;
+    MaterialsLibrary library(dir.filePath("Rodare.mdb"), prompter);
+    Project p;
+    ASSERT_EQ(ResetForNewProject(p, ModeNewPavement, library, {}), LibraryStatus::Ok);
+    p.layers[1].poisson = 0.5;
+    ASSERT_TRUE(WriteProjectFile(p, dir.filePath("poisson.pvt")));
+    const Output o = run({"--evaluate", dir.filePath("poisson.pvt")});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.out.isEmpty());
+    EXPECT_TRUE(o.err.contains(QStringLiteral(
+        "O programa identificou problemas com os dados!\nCAM 2: Verifique o Coeficiente de Poisson [0,05, 0,50[")))
+        << o.err.toStdString();
+}
+
+TEST_F(Batch, UsageAndBadArguments) {
+    QProcess p;
+    p.start(QStringLiteral(RODARE_EXECUTABLE), QStringList{});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(QStringLiteral("Uso: rodare")));
+    EXPECT_EQ(run({"--design"}).exitCode, 1);
+    EXPECT_EQ(run({"--evaluate", "--new", "--mode", "outro"}).exitCode, 1);
+    EXPECT_EQ(run({"--evaluate", dir.filePath("nao_existe.pvt")}).exitCode, 1);
+    EXPECT_EQ(run({"--help"}).exitCode, 0);
+}
