@@ -46,17 +46,17 @@ long long asInteger(const Arg* a) {
     return 0;
 }
 
-std::string formatOne(const std::string& spec, char conv, const Arg* arg) {
+std::string formatOne(const std::string& conversion, char conv, const Arg* arg) {
     char buf[512];
     int n = 0;
     if (isFloatConv(conv)) {
-        n = std::snprintf(buf, sizeof buf, spec.c_str(), asDouble(arg));
+        n = std::snprintf(buf, sizeof buf, conversion.c_str(), asDouble(arg));
     } else if (isIntConv(conv)) {
-        std::string s = spec;
+        std::string s = conversion;
         s.insert(s.size() - 1, "ll");
         n = std::snprintf(buf, sizeof buf, s.c_str(), asInteger(arg));
     } else if (conv == 'c') {
-        n = std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<int>(asInteger(arg)));
+        n = std::snprintf(buf, sizeof buf, conversion.c_str(), static_cast<int>(asInteger(arg)));
     }
     if (n < 0) return {};
     std::string out(buf, static_cast<size_t>(std::min<int>(n, sizeof buf - 1)));
@@ -102,17 +102,17 @@ QString sprintf(const char* pattern, std::initializer_list<Arg> args) {
             break;
         }
         const char conv = *p++;
-        std::string spec;
+        std::string conversion;
         for (const char* q = start; q < p - 1; ++q)
-            if (*q != 'l' && *q != 'h') spec += *q;
-        spec += conv;
+            if (*q != 'l' && *q != 'h') conversion += *q;
+        conversion += conv;
         flushLiteral();
         const Arg* arg = take();
         if (conv == 's') {
             const QString* s = arg ? std::get_if<QString>(arg) : nullptr;
             out += s ? *s : QString();
         } else {
-            out += QString::fromUtf8(formatOne(spec, conv, arg));
+            out += QString::fromUtf8(formatOne(conversion, conv, arg));
         }
     }
     flushLiteral();
