@@ -21,6 +21,9 @@
 
 using namespace kelo;
 
+// The pictures are compiled into this static library; its resources must be registered.
+static void InitKeloResources() { Q_INIT_RESOURCE(kelo); }
+
 namespace {
 
 // The window's run monitor: the progress bar follows the rows and the window keeps painting.
@@ -47,6 +50,7 @@ const QColor kPointBackground(203, 232, 246);
 
 CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     : QDialog(parent), m_prompter(this), m_controller(m_prompter) {
+    InitKeloResources();
     setWindowTitle(m_controller.windowCaption());
     setWindowIcon(QIcon(QStringLiteral(":/kelo/kelo.svg")));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);

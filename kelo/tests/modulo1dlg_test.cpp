@@ -1,0 +1,125 @@
+// The window driven as a user would, on the offscreen platform.
+#include "kelo/modulo1dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "grid/ctabela.h"
+#include "kelo/kelo_texts.h"
+#include "widgets/property_grid.h"
+#include "widgets/status_line.h"
+
+using namespace kelo;
+
+namespace {
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "kelo_window_test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: tearing Qt down among the other statics at exit crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct Window {
+    CModulo1Dlg dlg;
+    Window() {
+        dlg.startUp({});
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    KeloProject& p() { return dlg.controller().project(); }
+    // Clicks a cell of a table and types into it, then Enter.
+    void type(CTabela* t, int row, int col, const char* text) {
+        t->model()->setCurrentCell(row, col);
+        t->setFocus();
+        // The first key opens the editor over the cell; the rest go where the focus went.
+        for (QChar ch : QString::fromUtf8(text)) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : t;
+            QTest::keyClicks(target, QString(ch));
+            QApplication::processEvents();
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : t;
+        QTest::keyClick(target, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+}  // namespace
+
+TEST(kelo_Window, NewProjectState) {
+    App();
+    Window w;
+    EXPECT_EQ(w.dlg.windowTitle(), "Kelo v.2.4.2 (jun/2020)");
+    EXPECT_EQ(w.dlg.statusLine()->text(1), "Estrutura Inicial");
+    EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 0);
+    EXPECT_EQ(w.dlg.loadList()->count(), 10);
+    EXPECT_EQ(w.dlg.loadList()->currentRow(), 0);
+    EXPECT_EQ(w.dlg.loadList()->item(0)->text(), "Eixo padrão rodoviário");
+    EXPECT_EQ(w.dlg.loadPanel()->value(PanelRadius), "10,79");
+    EXPECT_EQ(w.dlg.layerTable()->model()->text(1, ColModulus), "4500");
+    w.dlg.refreshMenus();
+    EXPECT_FALSE(w.dlg.exportAction()->isEnabled());
+    EXPECT_EQ(w.dlg.minimumSize(), w.dlg.size());
+}
+
+TEST(kelo_Window, TypingAThicknessMarksTheChangeAndCalculateFillsThePoints) {
+    App();
+    Window w;
+    w.dlg.controller().generatePoints();
+    QTest::mouseClick(w.dlg.calculateButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.p().points.text(1, 9).isEmpty());
+    EXPECT_FALSE(w.p().points.text(54, 26).isEmpty());
+    const double deflection18 = w.p().points.cellNumber(1, 6);
+    EXPECT_TRUE(w.p().points.text(55, 4).isEmpty());
+    w.dlg.refreshMenus();
+    EXPECT_TRUE(w.dlg.exportAction()->isEnabled());
+    EXPECT_TRUE(w.dlg.statusLine()->text(2).startsWith("Processamento: "));
+    EXPECT_EQ(w.dlg.statusLine()->progressBar()->value(), 54);
+
+    w.type(w.dlg.layerTable(), 2, ColThickness, "25");
+    EXPECT_EQ(w.p().layers.text(2, ColThickness), "25");
+    EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 1);
+    w.dlg.refreshMenus();
+    EXPECT_FALSE(w.dlg.exportAction()->isEnabled());
+    EXPECT_TRUE(w.p().points.text(1, 9).isEmpty());
+    EXPECT_TRUE(w.dlg.statusLine()->text(2).isEmpty());
+    EXPECT_EQ(w.dlg.statusLine()->progressBar()->value(), 0);
+
+    // The thicker base lowers the surface deflection under the centre of the group.
+    QTest::mouseClick(w.dlg.calculateButton(), Qt::LeftButton);
+    EXPECT_LT(w.p().points.cellNumber(1, 6), deflection18);
+    EXPECT_GT(w.p().points.cellNumber(1, 6), 0.5 * deflection18);
+}
+
+TEST(kelo_Window, ChoosingALoadTypeInTheList) {
+    App();
+    Window w;
+    QListWidget* list = w.dlg.loadList();
+    const QRect r = list->visualItemRect(list->item(3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(w.dlg.controller().listIndex(), 3);
+    EXPECT_EQ(w.p().load.type, DualAxle);
+    EXPECT_EQ(w.dlg.loadPanel()->value(PanelWheelLoad), "2,50");
+    EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 1);
+    // The panel's edit reaches the load.
+    w.dlg.loadPanel()->commitValue(w.dlg.loadPanel()->item(PanelPressure), "0,7");
+    EXPECT_DOUBLE_EQ(w.p().load.loads.pressure, 0.7);
+    EXPECT_EQ(w.dlg.loadPanel()->value(PanelArea), "357,14");
+}
+
+TEST(kelo_Window, DoubleClickTogglesTheBehaviour) {
+    App();
+    Window w;
+    CTabela* t = w.dlg.layerTable();
+    const QRect cell = t->cellRect(2, ColBehaviour);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(w.p().layers.text(2, ColBehaviour), "NÃO LINEAR");
+    EXPECT_EQ(w.p().layers.text(2, ColModulus), "(--)");
+}
