@@ -11,6 +11,7 @@
 #include "rodare/project/library_setup.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
+#include "rodare/report/report.h"
 
 namespace rodare {
 
@@ -30,6 +31,7 @@ struct Job {
     bool newProject = false;
     int mode = ModeNewPavement;
     QString save;
+    QString report;
     QString libraryFolder;
     bool help = false;
 };
@@ -67,6 +69,8 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
             }
         } else if (a == QLatin1String("--save")) {
             if (!value(job.save)) return false;
+        } else if (a == QLatin1String("--report")) {
+            if (!value(job.report)) return false;
         } else if (a == QLatin1String("--library")) {
             if (!value(job.libraryFolder)) return false;
         } else {
@@ -118,6 +122,7 @@ QString BatchUsage() {
         "  --new                 usa um projeto novo em vez de um arquivo\n"
         "  --mode novo|reforco   tipo do projeto novo (padrão: novo)\n"
         "  --save SAIDA.pvt      grava o projeto depois da análise\n"
+        "  --report SAIDA.htm    grava o relatório HTML da análise\n"
         "  --library PASTA       pasta da base de materiais do usuário\n"
         "  --help                mostra esta ajuda\n"
         "\n"
@@ -191,6 +196,9 @@ int RunBatch(const QStringList& arguments) {
     }
     Out(ModulusHistory(project, results));
 
+    if (!job.report.isEmpty() && !BuildReport(project, results, controller.analysed(),
+                                              controller.designed(), prompter, job.report))
+        return 1;
     if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
         Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.save)));
         return 1;

@@ -125,7 +125,10 @@ QString MaterialsSection(const Project& project) {
             "</tbody>\n</table>\n<br/>\n");
         QString props;
         ForEachEntry(layer.properties.entries, [&](const ParamEntry& e) {
-            props += Label(e.id) + " = " + HtmlText(e.value) + "<br/>\n";
+            // A label written for an input item ends with ":", which reads badly before " = ".
+            QString label = Label(e.id);
+            if (label.endsWith(u':')) label.chop(1);
+            props += label + " = " + HtmlText(e.value) + "<br/>\n";
         });
         Substitute(part, "!CAM", LayerNumber(i));
         Substitute(part, "!MAT", HtmlText(T().text(layer.family)) + ": " + HtmlText(layer.name()));

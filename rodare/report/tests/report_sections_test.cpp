@@ -22,7 +22,7 @@ QString ThicknessCellAfter(const QString& table, const QString& material) {
 
 }  // namespace
 
-TEST(rodare_report_sections, ThicknessCellOfMilledExistingLayerAndSubgrade) {
+TEST(ReportSections, ThicknessCellOfMilledExistingLayerAndSubgrade) {
     struct Case {
         int family;
         double thickness;
@@ -50,7 +50,7 @@ TEST(rodare_report_sections, ThicknessCellOfMilledExistingLayerAndSubgrade) {
     EXPECT_EQ(ThicknessCellAfter(StructureTable(p), QStringLiteral("Subleito argiloso")), "SL");
 }
 
-TEST(rodare_report_sections, StructureRowCarriesNumberMaterialModulusAndPoisson) {
+TEST(ReportSections, StructureRowCarriesNumberMaterialModulusAndPoisson) {
     Project p = FiveLayerProject();
     p.layers[1].modulusModel = ModulusNonLinear;
     p.layers[1].work1 = 287.6;
@@ -75,7 +75,7 @@ TEST(rodare_report_sections, StructureRowCarriesNumberMaterialModulusAndPoisson)
     EXPECT_TRUE(t.endsWith(QStringLiteral("</tbody>\n</table>\n<br/>\n")));
 }
 
-TEST(rodare_report_sections, FlowNumbersForOneMillionByHand) {
+TEST(ReportSections, FlowNumbersForOneMillionByHand) {
     // 0,25 · 10^(6 · 0,4363) = 0,25 · 10^2,6178 = 0,25 · 414,7 = 103,7; 10^(6 · 0,412) = 296,5 → 300.
     Project p = FiveLayerProject();
     p.traffic.nTotal = 1e6;
@@ -98,7 +98,7 @@ TEST(rodare_report_sections, FlowNumbersForOneMillionByHand) {
     }
 }
 
-TEST(rodare_report_sections, FlowNumberOnlyWithAnAsphaltConcrete) {
+TEST(ReportSections, FlowNumberOnlyWithAnAsphaltConcrete) {
     for (int family : {FamilyAsphaltConcrete, FamilyModifiedAsphalt, FamilyRubberAsphalt}) {
         Project p = FiveLayerProject();
         p.layers[0].family = FamilySma;
@@ -110,7 +110,7 @@ TEST(rodare_report_sections, FlowNumberOnlyWithAnAsphaltConcrete) {
     EXPECT_TRUE(FlowNumberText(p).isEmpty());
 }
 
-TEST(rodare_report_sections, FatigueTextComesBeforePermanentDeformation) {
+TEST(ReportSections, FatigueTextComesBeforePermanentDeformation) {
     const Project p = FiveLayerProject();
     const QString materials = MaterialsSection(p);
     const int fatigue = materials.indexOf(QStringLiteral("Ensaio de Fadiga<br/>\n"));
@@ -124,7 +124,7 @@ TEST(rodare_report_sections, FatigueTextComesBeforePermanentDeformation) {
     EXPECT_LT(rut, materials.indexOf(QStringLiteral("</td>"), cell + 20));
 }
 
-TEST(rodare_report_sections, FatigueCurveBlockLines) {
+TEST(ReportSections, FatigueCurveBlockLines) {
     const Project p = FiveLayerProject();
     // k1 = 1e-12, k2 = -3,5: N1 = 1e-12 · 1e-4^-3,5 = 100, N2 = 1e-12 · 2,5e-4^-3,5 = 4,05,
     // FFM = (log 2,5e-4 − log 1e-4) · (2 + 0,607) / 2 = 0,398 · 1,304 = 0,52; at 5000 MPa the
@@ -145,16 +145,19 @@ TEST(rodare_report_sections, FatigueCurveBlockLines) {
     EXPECT_TRUE(ModelBlockText(p, p.layers[1], 0).isEmpty());
 }
 
-TEST(rodare_report_sections, PropertiesStopAtTheFirstFreeEntry) {
+TEST(ReportSections, PropertiesStopAtTheFirstFreeEntry) {
     Project p = FiveLayerProject();
     auto& e = p.layers[1].properties.entries;
     rodare::testing::SetEntry(e, 2, 11267, QStringLiteral("80"));
-    rodare::testing::SetEntry(e, 4, 11284, QStringLiteral("8"));  // after the free entry 3
+    rodare::testing::SetEntry(e, 3, 11320, QStringLiteral("300"));  // "Flow Number:"
+    rodare::testing::SetEntry(e, 4, BlankParamId, QString());
+    rodare::testing::SetEntry(e, 5, 11284, QStringLiteral("8"));  // after the free entry 4
     const QString materials = MaterialsSection(p);
     EXPECT_TRUE(materials.contains(QStringLiteral(
         "<p class=titulo2>2 - BRITA GRADUADA SIMPLES (BGS): BGS</p>")));
     EXPECT_TRUE(materials.contains(QStringLiteral(
-        "<td align=\"left\">Massa específica (g/cm³) = 2,1<br/>\nCBR (%) = 80<br/>\n</td>")));
+        "<td align=\"left\">Massa específica (g/cm³) = 2,1<br/>\nCBR (%) = 80<br/>\n"
+        "Flow Number = 300<br/>\n</td>")));
     EXPECT_FALSE(materials.contains(QStringLiteral("% passando #200")));
 
     // A slot cleared by hand (ids 0) lists nothing rather than empty lines.
@@ -165,7 +168,7 @@ TEST(rodare_report_sections, PropertiesStopAtTheFirstFreeEntry) {
         QStringLiteral("<td align=\"left\"></td>\n<td align=\"left\"></td>")));
 }
 
-TEST(rodare_report_sections, TrafficLinesAndAxleTable) {
+TEST(ReportSections, TrafficLinesAndAxleTable) {
     Project p = FiveLayerProject();
     p.traffic.growthPercent = 2.5;
     p.axleMix[1] = {2980, 17.0, 50};
@@ -193,7 +196,7 @@ TEST(rodare_report_sections, TrafficLinesAndAxleTable) {
     EXPECT_FALSE(t.contains(QStringLiteral("Eixo Simples")));
 }
 
-TEST(rodare_report_sections, TypedTextsCannotBreakThePageOrItsPlaceholders) {
+TEST(ReportSections, TypedTextsCannotBreakThePageOrItsPlaceholders) {
     Project p = FiveLayerProject();
     p.layers[0].properties.entries[0].value = QStringLiteral("CA <i>!MOD</i> & cia");
     QString page = QStringLiteral("!ESTRUTURA|!MATERIAIS|!TRAFEGO");

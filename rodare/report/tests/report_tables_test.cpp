@@ -11,7 +11,7 @@ using rodare::testing::FiveLayerProject;
 using rodare::testing::QuietResults;
 using rodare::testing::ReinforcementProject;
 
-TEST(rodare_report_tables, MonthlyDamageRows) {
+TEST(ReportTables, MonthlyDamageRows) {
     const Project p = FiveLayerProject();
     AnalysisResults r = QuietResults(p);
     r.cumulativeN[0] = 8333.333;
@@ -42,7 +42,7 @@ TEST(rodare_report_tables, MonthlyDamageRows) {
     EXPECT_TRUE(ResultTable(11605, p, r).isEmpty());
 }
 
-TEST(rodare_report_tables, RutMarkAtFiveMillimetresOfATenCentimetreLayer) {
+TEST(ReportTables, RutMarkAtFiveMillimetresOfATenCentimetreLayer) {
     struct Case {
         double asphaltRut;
         double subgradeRut;
@@ -76,7 +76,7 @@ TEST(rodare_report_tables, RutMarkAtFiveMillimetresOfATenCentimetreLayer) {
     }
 }
 
-TEST(rodare_report_tables, RutTableCellsAndTotal) {
+TEST(ReportTables, RutTableCellsAndTotal) {
     Project p = FiveLayerProject();
     AnalysisResults r = QuietResults(p);
     r.layerRut = {5.0, 0.25, 0.5, 0.75, 1.0};
@@ -98,7 +98,7 @@ TEST(rodare_report_tables, RutTableCellsAndTotal) {
         "da espessura da camada ou 5mm de profundidade do subleito</font>\n")));
 }
 
-TEST(rodare_report_tables, RutMarkLimits) {
+TEST(ReportTables, RutMarkLimits) {
     Project p = FiveLayerProject();
     p.layers[1].thickness = 15;
     p.layers[2].thickness = 0;  // an upper layer without thickness is taken as 50 cm
@@ -110,7 +110,7 @@ TEST(rodare_report_tables, RutMarkLimits) {
     EXPECT_DOUBLE_EQ(LayerRutMarkLimit(p, 4), 5.0);
 }
 
-TEST(rodare_report_tables, FiveDeflectionTablesForANewPavementOneForAReinforcement) {
+TEST(ReportTables, FiveDeflectionTablesForANewPavementOneForAReinforcement) {
     const Project p = FiveLayerProject();
     const AnalysisResults r = QuietResults(p);
     const QString t = DeflectionTables(p, r);
@@ -139,7 +139,7 @@ TEST(rodare_report_tables, FiveDeflectionTablesForANewPavementOneForAReinforceme
     EXPECT_TRUE(one.contains(QStringLiteral("no topo da camada: CONCRETO ASFÁLTICO - CA reforço")));
 }
 
-TEST(rodare_report_tables, MaterialNameCannotBeTakenForAMarker) {
+TEST(ReportTables, MaterialNameCannotBeTakenForAMarker) {
     Project p = FiveLayerProject();
     p.layers[0].properties.entries[0].value = QStringLiteral("Mistura s1 -1- RR CC <b>");
     const QString t = DeflectionTables(p, QuietResults(p));

@@ -43,7 +43,7 @@ QString Text(int id, int part = 0) { return ReportTexts().part(id, part); }
 
 }  // namespace
 
-TEST(rodare_report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
+TEST(Report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
     QFile file(QStringLiteral(":/rodare/report/report_template.htm"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -71,7 +71,7 @@ TEST(rodare_report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
     EXPECT_TRUE(text.contains(QStringLiteral("break-inside: avoid")));
 }
 
-TEST(rodare_report, NoPlaceholderLeftInEitherMode) {
+TEST(Report, NoPlaceholderLeftInEitherMode) {
     for (bool designed : {false, true}) {
         const Project p = FiveLayerProject();
         for (const AnalysisResults& r : {QuietResults(p), AlarmingResults(p)}) {
@@ -93,7 +93,7 @@ TEST(rodare_report, NoPlaceholderLeftInEitherMode) {
     }
 }
 
-TEST(rodare_report, NoAlertBlockAfterADesign) {
+TEST(Report, NoAlertBlockAfterADesign) {
     const Project p = FiveLayerProject();
     const Project q = ReinforcementProject();
     for (const Project* project : {&p, &q}) {
@@ -107,7 +107,7 @@ TEST(rodare_report, NoAlertBlockAfterADesign) {
     }
 }
 
-TEST(rodare_report, StabilizedLayerEndsTheCrackedAreaSentence) {
+TEST(Report, StabilizedLayerEndsTheCrackedAreaSentence) {
     const Project p = FiveLayerProject();
     AnalysisResults r = QuietResults(p);
     r.hasStabilizedLayer = true;
@@ -123,7 +123,7 @@ TEST(rodare_report, StabilizedLayerEndsTheCrackedAreaSentence) {
     EXPECT_TRUE(page.contains(QStringLiteral("<b>31,3%.</b></font><br/>\r\n")));
 }
 
-TEST(rodare_report, AlertLinesOfANewPavement) {
+TEST(Report, AlertLinesOfANewPavement) {
     struct Case {
         int layer;  // 0-based; 4 is the subgrade
         double strain;
@@ -162,7 +162,7 @@ TEST(rodare_report, AlertLinesOfANewPavement) {
     EXPECT_FALSE(AlertBlock(treated, r).contains(Text(4048)));
 }
 
-TEST(rodare_report, ReinforcementAlertsCarryTheDiagnosisWithLineBreaks) {
+TEST(Report, ReinforcementAlertsCarryTheDiagnosisWithLineBreaks) {
     const Project q = ReinforcementProject();
     AnalysisResults r = QuietResults(q);
     r.crackedArea = 40;
@@ -179,7 +179,7 @@ TEST(rodare_report, ReinforcementAlertsCarryTheDiagnosisWithLineBreaks) {
     EXPECT_TRUE(block.endsWith(QStringLiteral("<br/></font></i><br/><br/>")));
 }
 
-TEST(rodare_report, SummaryLinesOfBothModes) {
+TEST(Report, SummaryLinesOfBothModes) {
     Project p = FiveLayerProject();
     p.traffic.periodYears = 12;
     AnalysisResults r = QuietResults(p);
@@ -231,7 +231,7 @@ TEST(rodare_report, SummaryLinesOfBothModes) {
     EXPECT_EQ(ReportPage(p, QuietResults(p), false).count(QStringLiteral("Deflexões esperadas")), 5);
 }
 
-TEST(rodare_report, SurfaceTreatmentWithoutFatigueLayers) {
+TEST(Report, SurfaceTreatmentWithoutFatigueLayers) {
     Project p = FiveLayerProject();
     p.layers[0].family = FamilySurfaceTreatment;
     p.layers[0].thickness = 2;
@@ -243,7 +243,7 @@ TEST(rodare_report, SurfaceTreatmentWithoutFatigueLayers) {
     EXPECT_FALSE(page.contains(QStringLiteral("Área trincada prevista")));
 }
 
-TEST(rodare_report, LevelsBAndCKeepTheirOtherPlaceholders) {
+TEST(Report, LevelsBAndCKeepTheirOtherPlaceholders) {
     for (int mode : {258, 259}) {
         Project p = FiveLayerProject();
         p.mode = mode;
@@ -260,7 +260,7 @@ TEST(rodare_report, LevelsBAndCKeepTheirOtherPlaceholders) {
     }
 }
 
-TEST(rodare_report, ProjectTextsAreShownAsTyped) {
+TEST(Report, ProjectTextsAreShownAsTyped) {
     Project p = FiveLayerProject();
     p.projectName = QStringLiteral("Trecho <A> & !CONF \"km 3\"");
     p.company = QStringLiteral("!ALERTA");
@@ -271,7 +271,7 @@ TEST(rodare_report, ProjectTextsAreShownAsTyped) {
     EXPECT_FALSE(page.contains(QStringLiteral("ALERTAS")));
 }
 
-TEST(rodare_report, WrittenAsUtf16LittleEndianWithByteOrderMark) {
+TEST(Report, WrittenAsUtf16LittleEndianWithByteOrderMark) {
     const QString page = QStringLiteral("<p>Relatório – ç</p>\r\n");
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -287,7 +287,7 @@ TEST(rodare_report, WrittenAsUtf16LittleEndianWithByteOrderMark) {
               page);
 }
 
-TEST(rodare_report, BuildReportWritesTheFileOrSaysWhy) {
+TEST(Report, BuildReportWritesTheFileOrSaysWhy) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("rodare.htm"));
@@ -325,7 +325,7 @@ TEST(rodare_report, BuildReportWritesTheFileOrSaysWhy) {
     EXPECT_EQ(failed.shown[0].icon, Prompter::Icon::Warning);
 }
 
-TEST(rodare_report, ReportPathIsTheTemporaryFolder) {
+TEST(Report, ReportPathIsTheTemporaryFolder) {
     const QString path = ReportPath();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/rodare.htm")));
     EXPECT_FALSE(path.contains(u'"'));
