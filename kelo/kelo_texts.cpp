@@ -99,7 +99,7 @@ const TextTable& KeloTexts() {
         {LayerHeading0 + 9, "COEF POISSON"},
         {LayerHeading0 + 10, "ADERÊNCIA"},
 
-        {PointHeading0 + 0, "PONTO"},
+        {PointHeading0 + 0, "Nº"},
         {PointHeading0 + 1, "X (cm)"},
         {PointHeading0 + 2, "Y (cm)"},
         {PointHeading0 + 3, "Z (cm)"},

@@ -71,7 +71,7 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     m_layers->setModel(&m_controller.project().layers);
     m_layers->setProgram(GridModel::Program::StressTool);
     m_layers->setPrompter(&m_prompter);
-    root->addWidget(m_layers, 3);
+    root->addWidget(m_layers);
 
     // Load: the list of axle groups and the panel of the chosen one.
     auto* loadRow = new QHBoxLayout;
@@ -83,8 +83,10 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     m_panel = new PropertyGrid(this);
     m_panel->setHeaderVisible(false);
     m_panel->setNameColumnRatio(1.8 / 3);
+    // All ten items and the description below them stay in view.
+    m_panel->setMinimumHeight(335);
     loadRow->addWidget(m_panel, 3);
-    root->addLayout(loadRow, 4);
+    root->addLayout(loadRow, 3);
 
     // Points: heading, the two commands, the table.
     auto* pointsRow = new QHBoxLayout;
@@ -101,7 +103,7 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     m_points->setModel(&m_controller.project().points);
     m_points->setProgram(GridModel::Program::StressTool);
     m_points->setPrompter(&m_prompter);
-    root->addWidget(m_points, 6);
+    root->addWidget(m_points, 5);
 
     m_status = new StatusLine(this);
     m_status->setPartEdges({StatusLine::pixels(30), StatusLine::fraction(0.60),
@@ -152,7 +154,7 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     });
 
     m_layers->installEventFilter(this);
-    resize(1180, 780);
+    resize(1180, 820);
 }
 
 CModulo1Dlg::~CModulo1Dlg() = default;
@@ -230,10 +232,16 @@ void CModulo1Dlg::setUpTables() {
     p.setRowHeight(0, rowTwips * 3 / 2);
     for (int r = 1; r < p.rows(); ++r) p.setRowHeight(r, rowTwips * 3 / 4);
     p.setColumnWidth(0, 600);
-    for (int c = 1; c < p.cols(); ++c) p.setColumnWidth(c, 1200);
+    // "%11.5e" strains need a little more room than the other results to be read whole.
+    for (int c = 1; c < p.cols(); ++c)
+        p.setColumnWidth(c, (c >= 13 && c <= 18) || (c >= 22 && c <= 24) ? 1400 : 1200);
     for (int c = 0; c < p.cols(); ++c) p.setColumnAlignment(c, GridModel::Align::Center);
     for (int c = 0; c < l.cols(); ++c) l.setColumnAlignment(c, GridModel::Align::Center);
     p.setBackground(GridColour::rgb(203, 232, 246));
+    fitLayerColumns();
+    // Room for the heading and six layers; seven or eight scroll.
+    m_layers->setFixedHeight(m_layers->rowHeightPixels(0) + 6 * m_layers->rowHeightPixels(1) +
+                             2 * m_layers->frameWidth() + 2);
 }
 
 void CModulo1Dlg::fitLayerColumns() {

@@ -46,7 +46,7 @@ TEST(kelo_Csv, BytesOfASmallProject) {
         "Raio do Carregamento (m):;0,10795\r\n"
         "\r\n"
         "RESULTADOS\r\n"
-        "PONTO;X (cm);Y (cm);Z (cm);Ux (\xb5m);Uy (\xb5m);Uz (\xb5m);Sx (MPa);Sy (MPa);Sz (MPa);"
+        "N\xba;X (cm);Y (cm);Z (cm);Ux (\xb5m);Uy (\xb5m);Uz (\xb5m);Sx (MPa);Sy (MPa);Sz (MPa);"
         "Sxy (MPa);Syz (MPa);Sxz (MPa);Ex (m/m);Ey (m/m);Ez (m/m);Exy (m/m);Eyz (m/m);"
         "Exz (m/m);s1 (MPa);s2 (MPa);s3 (MPa);e1 (m/m);e2 (m/m);e3 (m/m);sOctNor (MPa);"
         "sOctCis (MPa);\r\n";
