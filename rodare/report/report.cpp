@@ -17,12 +17,10 @@
 namespace rodare {
 namespace {
 
-const TextTable& T() { return ReportTexts(); }
-
 QString Alert(const QString& text) { return "&emsp;- " + text + "<br/>"; }
 
 QString CrackedAreaAlert(const Project& project) {
-    return Alert(T().text(project.layer(0).family == FamilySurfaceTreatment
+    return Alert(ProgramText(project.layer(0).family == FamilySurfaceTreatment
                               ? TextSurfaceTreatmentAlert
                               : TextHeavyTrafficAlert));
 }
@@ -39,15 +37,15 @@ QString NewPavementAlerts(const Project& project, const AnalysisResults& r) {
     const int last = std::min(project.layerCount, MaxAnalysedLayers) - 1;
     for (int k = 0; k < last; ++k) {
         if (r.layerStrain[k] > 5) {
-            QString text = T().part(TextLayerRutAlert, 0);
+            QString text = ProgramTextPart(TextLayerRutAlert, 0);
             text.replace(QStringLiteral("<CAM>"), ptbr::formatInt("%d", k + 1));
             out += Alert(text);
         }
     }
-    if (last >= 0 && r.layerStrain[last] > 1) out += Alert(T().part(TextLayerRutAlert, 1));
-    if (r.totalRut > r.rutLimit) out += Alert(T().text(TextRutLimitAlert));
-    if (r.stabilizedModulusDrop) out += Alert(T().text(TextModulusDropAlert));
-    if (r.supportDeflectionExceeded) out += Alert(T().text(TextSupportDeflectionAlert));
+    if (last >= 0 && r.layerStrain[last] > 1) out += Alert(ProgramTextPart(TextLayerRutAlert, 1));
+    if (r.totalRut > r.rutLimit) out += Alert(ProgramText(TextRutLimitAlert));
+    if (r.stabilizedModulusDrop) out += Alert(ProgramText(TextModulusDropAlert));
+    if (r.supportDeflectionExceeded) out += Alert(ProgramText(TextSupportDeflectionAlert));
     return out + AlertTail;
 }
 
@@ -62,23 +60,23 @@ QString ReinforcementAlerts(const Project& project, const AnalysisResults& r) {
 }
 
 void FillCommon(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
-    Substitute(page, "!VER", T().part(TextVersion, 0));
+    Substitute(page, "!VER", ProgramTextPart(TextVersion, 0));
     Substitute(page, "!PROJ", HtmlText(p.projectName));
     Substitute(page, "!AUTOR", HtmlText(p.responsible));
     Substitute(page, "!EMPRESA", HtmlText(p.company));
-    Substitute(page, "!LOG", T().part(TextSectionTitle, designed ? 1 : 0));
+    Substitute(page, "!LOG", ProgramTextPart(TextSectionTitle, designed ? 1 : 0));
     Substitute(page, "!CONF", ptbr::format("%1.0f", p.reliability));
-    Substitute(page, "!TIPO_VIA", HtmlText(T().text(p.roadClass)));
+    Substitute(page, "!TIPO_VIA", HtmlText(ProgramText(p.roadClass)));
     Substitute(page, "!TIME_STAMP", HtmlText(r.timestamp));
-    Substitute(page, "!NIVEL", HtmlText(T().part(p.mode, 0)));
+    Substitute(page, "!NIVEL", HtmlText(ProgramTextPart(p.mode, 0)));
     const int years = p.traffic.periodYears;
-    QString period = T().part(TextPeriod, years <= 9 ? 1 : 0);
+    QString period = ProgramTextPart(TextPeriod, years <= 9 ? 1 : 0);
     period.replace(QStringLiteral("%d"), ptbr::formatInt("%d", years));
     Substitute(page, "!ANOS", period);
 }
 
 QString MinThicknessLine(const AnalysisResults& r) {
-    return r.minThicknessReached ? T().text(TextMinThickness) + "<br/>" : QString();
+    return r.minThicknessReached ? ProgramText(TextMinThickness) + "<br/>" : QString();
 }
 
 void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
@@ -87,7 +85,7 @@ void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, 
                                                : QStringLiteral("Análise do pavimento"));
     QString crackedArea;
     if (noFatigue) {
-        crackedArea = T().text(TextNoFatigue);
+        crackedArea = ProgramText(TextNoFatigue);
     } else if (r.crackedArea > r.crackedAreaLimit) {
         crackedArea = ptbr::format("Área trincada prevista no pavimento no fim do período: "
                                    "<font color=\"darkred\"><b>%1.1f%%.</b></font>!AAT",
@@ -100,7 +98,7 @@ void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, 
     Substitute(page, "!AT", crackedArea);
     Substitute(page, "!ESPMIN", MinThicknessLine(r));
     Substitute(page, "!AAT",
-               r.hasStabilizedLayer ? "<br/>" + T().text(TextStabilizedNote) : QString());
+               r.hasStabilizedLayer ? "<br/>" + ProgramText(TextStabilizedNote) : QString());
     Substitute(page, "!DEF_TOT0",
                r.totalRut > r.rutLimit
                    ? ptbr::format("Afundamento de Trilha de Roda previsto no pavimento no fim do "
@@ -112,7 +110,7 @@ void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, 
                                   r.totalRut));
     Substitute(page, "!ALERTA", designed ? QString() : NewPavementAlerts(p, r));
     AppendStructureSections(page, p);
-    Substitute(page, "!FADIGA", noFatigue ? T().text(TextNoFatigue) + "<br/>"
+    Substitute(page, "!FADIGA", noFatigue ? ProgramText(TextNoFatigue) + "<br/>"
                                           : ResultTable(TextMonthlyDamage, p, r));
     Substitute(page, "!DIP_DP", QStringLiteral("normal"));
     Substitute(page, "!DEF_PERM", ResultTable(TextLayerRut, p, r));
@@ -200,11 +198,11 @@ QString ReportPath() {
 bool BuildReport(const Project& project, const AnalysisResults& results, bool analysed,
                  bool designed, Prompter& prompter, const QString& path) {
     if (!analysed) {
-        prompter.message(T().text(TextNotAnalysed), Prompter::Icon::Warning);
+        prompter.message(ProgramText(TextNotAnalysed), Prompter::Icon::Warning);
         return false;
     }
     if (!WriteReportFile(path, ReportPage(project, results, designed))) {
-        prompter.message(T().text(TextFileOpenError), Prompter::Icon::Warning);
+        prompter.message(ProgramText(TextFileOpenError), Prompter::Icon::Warning);
         return false;
     }
     return true;

@@ -12,9 +12,7 @@
 namespace rodare {
 namespace {
 
-const TextTable& T() { return ReportTexts(); }
-
-QString Label(int id) { return HtmlText(T().part(id, 0)); }
+QString Label(int id) { return HtmlText(ProgramTextPart(id, 0)); }
 
 // Entries 1 … 19 hold the data; the first free entry ends them. A slot cleared by hand has id 0
 // in its free entries, which ends the list too instead of printing empty lines.
@@ -79,7 +77,7 @@ QString StructureTable(const Project& project) {
             "<td align=\"center\">!ESP</td>\n<td align=\"left\">!MOD</td>\n"
             "<td align=\"center\">!POI</td>\n</tr>\n");
         Substitute(row, "!CAM", LayerNumber(i));
-        Substitute(row, "!MAT", HtmlText(T().text(layer.family)) + "<br/>" + HtmlText(layer.name()));
+        Substitute(row, "!MAT", HtmlText(ProgramText(layer.family)) + "<br/>" + HtmlText(layer.name()));
         Substitute(row, "!ESP", ThicknessText(project, i));
         Substitute(row, "!POI", ptbr::format("%1.2f", layer.poisson));
         Substitute(row, "!MOD", ModulusText(layer));
@@ -131,7 +129,7 @@ QString MaterialsSection(const Project& project) {
             props += label + " = " + HtmlText(e.value) + "<br/>\n";
         });
         Substitute(part, "!CAM", LayerNumber(i));
-        Substitute(part, "!MAT", HtmlText(T().text(layer.family)) + ": " + HtmlText(layer.name()));
+        Substitute(part, "!MAT", HtmlText(ProgramText(layer.family)) + ": " + HtmlText(layer.name()));
         Substitute(part, "!PROP", props);
         Substitute(part, "!MODEL",
                    ModelBlockText(project, layer, 0) + ModelBlockText(project, layer, 1));
@@ -142,7 +140,7 @@ QString MaterialsSection(const Project& project) {
 
 QString TrafficSection(const Project& project) {
     const TrafficInput& t = project.traffic;
-    auto description = [](int id) { return HtmlText(T().part(id, 1)); };
+    auto description = [](int id) { return HtmlText(ProgramTextPart(id, 1)); };
     QString out;
     out += description(TextVmd) + ": VMD (1º ano) = <b>!VMD</b><br / >\n";
     out += description(TextFv) + ": FV = <b>!FV</b><br / >\n";
@@ -173,7 +171,7 @@ QString TrafficSection(const Project& project) {
             "<td align=\"center\">!FE%</td>\n<td align=\"center\">!CARGA</td>\n"
             "<td align=\"center\">!FC</td>\n<td align=\"center\">!FVI</td>\n</tr>\n");
         Substitute(row, "!EIXO", ptbr::formatInt("%d", r + 1));
-        Substitute(row, "!TIPO", HtmlText(T().part(axle.axleType, 0)));
+        Substitute(row, "!TIPO", HtmlText(ProgramTextPart(axle.axleType, 0)));
         Substitute(row, "!FE", ptbr::format("%1.0f", axle.axleFactor));
         Substitute(row, "!CARGA", ptbr::format("%1.2f", axle.load));
         Substitute(row, "!FVI", ptbr::format("%1.3f", fc * axle.axleFactor / 100));

@@ -66,7 +66,7 @@ QString LayerRutTable(const Project& project, const AnalysisResults& r) {
         }
         QString row = rowPattern;
         Substitute(row, "<CAM1>", ptbr::formatInt("%d", k + 1));
-        Substitute(row, "<CAM>", HtmlText(ReportTexts().part(project.layer(k).family, 0)));
+        Substitute(row, "<CAM>", HtmlText(ProgramTextPart(project.layer(k).family, 0)));
         Substitute(row, "<DEF0>", value);
         out += row;
     }
@@ -85,7 +85,7 @@ QString LayerRutTable(const Project& project, const AnalysisResults& r) {
 
 // One deflection table for layer i, from text 20010 (with the FWD row) or 20011.
 QString DeflectionTable(const Project& project, const AnalysisResults& r, int i, bool withFwd) {
-    QString t = ReportTexts().text(withFwd ? TextDeflectionTable : TextDeflectionTableShort);
+    QString t = ProgramText(withFwd ? TextDeflectionTable : TextDeflectionTableShort);
     if (withFwd) {
         Substitute(t, "-10-", QStringLiteral("FWD<br/>Raio = RR cm<br/>Carga = CC ton"));
         Substitute(t, "CC", QStringLiteral("4,0"));
@@ -104,7 +104,7 @@ QString DeflectionTable(const Project& project, const AnalysisResults& r, int i,
     // The layer's name goes in last so that nothing in a material name can be taken for a marker.
     const PavementLayer& layer = project.layer(i);
     Substitute(t, "NNN",
-               HtmlText(ReportTexts().part(layer.family, 0) + " - " + layer.name()));
+               HtmlText(ProgramTextPart(layer.family, 0) + " - " + layer.name()));
     return t;
 }
 

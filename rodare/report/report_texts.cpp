@@ -1,5 +1,7 @@
 #include "rodare/report/report_texts.h"
 
+#include "rodare/analysis/analysis_texts.h"
+
 namespace rodare {
 
 const TextTable& ReportTexts() {
@@ -38,21 +40,9 @@ const TextTable& ReportTexts() {
     {3001, "Eixo padrão rodoviário"},
     // Report and summary texts
     {4016, "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro programa."},
-    {4032, "Seção do pavimento analisada considerando os dados inseridos pelo Engenheiro Projetista no programa Rodare.|"
-           "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro Projetista no programa Rodare."},
-    {4036, "A camada <CAM> apresentou Afundamento de Trilha de Roda acima do limite de 5%.|"
-           "O Subleito apresentou Afundamento de Trilha de Roda acima do limite de 5mm."},
-    {4037, "Módulo da camada estabilizada decaiu rapidamente em um período."},
-    {4038, "Deflexão acima do limite 70 (0,01mm) da camada de suporte do material estabilizado."},
     {4039, "<b> %d </b> anos. |"
            "<b> %d </b> anos. <i>Período de projeto inferior a 10 anos, adotado por decisão e sob responsabilidade do projetista.</i>"},
-    {4040, "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo de via."},
-    {4041, ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de trincas da base estabilizada."},
-    {4048, "Tráfego elevado para a estrutura proposta."},
-    {4049, "Análise realizada não considerou o dano relativo à fadiga."},
-    {4050, "A estrutura proposta com Tratamento Superficial não suporta o tráfego previsto."},
     {4195, "Esta seção de pavimento ainda não foi analisada!!!\nTecle <F2> ou <F3> para realizar a análise desejada."},
-    {4197, "Análise encerrou por haver atingido a espessura mínima da camada."},
     // MaterialFamily
     {5120, "CONCRETO ASFÁLTICO"},
     {5122, "CONCRETO ASFÁLTICO MODIFICADO"},
@@ -166,6 +156,14 @@ const TextTable& ReportTexts() {
      "<p class=titulo2>Deflexões esperadas (0,01 mm) no topo da camada: NNN</p>\n<table>\n<col width=\"19%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\"><col width=\"9%\">\n<thead><tr><th>Equipamento</th><th>Sensor 1<br/>s1 cm</th><th>Sensor 2<br/>s2 cm</th><th>Sensor 3<br/>s3 cm</th><th>Sensor 4<br/>s4 cm</th><th>Sensor 5<br/>s5 cm</th><th>Sensor 6<br/>s6 cm</th><th>Sensor 7<br/>s7 cm</th><th>Sensor 8<br/>s8 cm</th><th>Sensor 9<br/>s9 cm</th></tr></thead>\n<tbody>\n<tr><td align=center>-0-</td><td align=center>-1-</td><td align=center>-2-</td><td align=center>-3-</td><td align=center>-4-</td><td align=center>-5-</td><td align=center>-6-</td><td align=center>-7-</td><td align=center>-8-</td><td align=center>-9-</td></tr>\n</tbody>\n</table>\n<br/>\n"},
     };
     return texts;
+}
+
+QString ProgramText(int id) {
+    return AnalysisTexts().contains(id) ? AnalysisTexts().text(id) : ReportTexts().text(id);
+}
+
+QString ProgramTextPart(int id, int k) {
+    return AnalysisTexts().contains(id) ? AnalysisTexts().part(id, k) : ReportTexts().part(id, k);
 }
 
 }  // namespace rodare

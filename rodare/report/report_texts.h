@@ -3,11 +3,20 @@
 // axle types, road classes and material data items, and the page fragments of the deflection
 // tables. A text may hold a label and a description separated by "|".
 
+#include <QString>
+
 #include "common/text_table.h"
 
 namespace rodare {
 
+// The texts only the report uses.
 const TextTable& ReportTexts();
+
+// A program text by number: the analysis's table first, since the summary and the report show the
+// same alerts and must not drift apart, then the report's own.
+QString ProgramText(int id);
+// Part k of it ("|"-separated).
+QString ProgramTextPart(int id, int k);
 
 // Text numbers the report uses beyond the shared ids of the project.
 constexpr int TextVersion = 18;

@@ -39,7 +39,7 @@ AnalysisResults AlarmingResults(const Project& p) {
     return r;
 }
 
-QString Text(int id, int part = 0) { return ReportTexts().part(id, part); }
+QString Text(int id, int part = 0) { return ProgramTextPart(id, part); }
 
 }  // namespace
 
@@ -330,4 +330,39 @@ TEST(Report, ReportPathIsTheTemporaryFolder) {
     EXPECT_TRUE(path.endsWith(QStringLiteral("/rodare.htm")));
     EXPECT_FALSE(path.contains(u'"'));
     EXPECT_FALSE(path.contains(QStringLiteral("//")));
+}
+
+TEST(Report, ProgramTextsAsWritten) {
+    struct Case {
+        int id;
+        int part;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4041, 0, ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de "
+                  "trincas da base estabilizada."},
+        {4036, 0, "A camada <CAM> apresentou Afundamento de Trilha de Roda acima do limite de 5%."},
+        {4036, 1, "O Subleito apresentou Afundamento de Trilha de Roda acima do limite de 5mm."},
+        {4048, 0, "Tráfego elevado para a estrutura proposta."},
+        {4050, 0, "A estrutura proposta com Tratamento Superficial não suporta o tráfego previsto."},
+        {4040, 0, "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo "
+                  "de via."},
+        {4037, 0, "Módulo da camada estabilizada decaiu rapidamente em um período."},
+        {4038, 0, "Deflexão acima do limite 70 (0,01mm) da camada de suporte do material "
+                  "estabilizado."},
+        {4049, 0, "Análise realizada não considerou o dano relativo à fadiga."},
+        {4197, 0, "Análise encerrou por haver atingido a espessura mínima da camada."},
+        {4032, 1, "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
+                  "Projetista no programa Rodare."},
+        {18, 0, "1.1.5.0 - dezembro/2020"},
+        {5168, 0, "CAMADA ASFÁLTICA EXISTENTE"},
+        {9990, 0, "Resiliente Não Linear"},
+        {2978, 0, "Eixo simples de roda dupla "},
+        {1758, 0, "Sistema Local"},
+        {260, 0, "Projeto de Reforço"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramTextPart(c.id, c.part), QString::fromUtf8(c.text)) << c.id;
+    EXPECT_TRUE(ProgramText(20010).contains(QStringLiteral("-19-")));
+    EXPECT_FALSE(ProgramText(20011).contains(QStringLiteral("-10-")));
 }
