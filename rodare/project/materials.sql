@@ -228,14 +228,14 @@ INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (57, 0, 12100, '10253'), (5
 -- 60: Projeto — entrada para um material novo, com os valores iniciais de BGTC - 4% de cimento
 INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (60, 5140, 'Projeto', 257, 1);
 INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (60, 11296, '20,0000'), (60, 11530, '9993'), (60, 11520, '15000,0000'), (60, 11300, '0,2000'), (60, 11297, '0,0000'), (60, 11525, '15000,0000'), (60, 11526, '1000,0000'), (60, 11527, '-4,0000'), (60, 11528, '10,0000');
-INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (60, 1, 11264, 'Brita graduada tratada com 4% de cimento'), (60, 2, 11265, '2,300'), (60, 3, 11292, 'Cimento Portland'), (60, 4, 11272, '4,0'), (60, 5, 11273, '5,0'), (60, 6, 11294, '0,80'), (60, 7, 11269, '100'), (60, 8, 11293, 'DNIT 142/2010-ES');
-INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (60, 0, 12100, '10252'), (60, 0, 11295, 'SIM'), (60, 0, 11553, '14,000'), (60, 0, 11554, '-12,000'), (60, 1, 12100, '10255'), (60, 1, 11295, 'NÃO');
+INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (60, 1, 11264, 'Brita graduada tratada com 4% de cimento'), (60, 2, 11265, '2,300'), (60, 3, 11292, 'Cimento Portland'), (60, 4, 11272, '4,0'), (60, 5, 11273, '5,0'), (60, 6, 11294, '1,20'), (60, 7, 11269, '100'), (60, 8, 11293, 'DNIT 142/2010-ES');
+INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (60, 0, 12100, '10252'), (60, 0, 11295, 'SIM'), (60, 0, 11553, '14,000'), (60, 0, 11554, '-10,000'), (60, 1, 12100, '10255'), (60, 1, 11295, 'NÃO');
 
 -- 61: BGTC - 4% de cimento
 INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (61, 5140, 'BGTC - 4% de cimento', 257, 10);
 INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (61, 11296, '20,0000'), (61, 11530, '9993'), (61, 11520, '15000,0000'), (61, 11300, '0,2000'), (61, 11297, '0,0000'), (61, 11525, '15000,0000'), (61, 11526, '1000,0000'), (61, 11527, '-4,0000'), (61, 11528, '10,0000');
-INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (61, 1, 11264, 'Brita graduada tratada com 4% de cimento'), (61, 2, 11265, '2,300'), (61, 3, 11292, 'Cimento Portland'), (61, 4, 11272, '4,0'), (61, 5, 11273, '5,0'), (61, 6, 11294, '0,80'), (61, 7, 11269, '100'), (61, 8, 11293, 'DNIT 142/2010-ES');
-INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (61, 0, 12100, '10252'), (61, 0, 11295, 'SIM'), (61, 0, 11553, '14,000'), (61, 0, 11554, '-12,000'), (61, 1, 12100, '10255'), (61, 1, 11295, 'NÃO');
+INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (61, 1, 11264, 'Brita graduada tratada com 4% de cimento'), (61, 2, 11265, '2,300'), (61, 3, 11292, 'Cimento Portland'), (61, 4, 11272, '4,0'), (61, 5, 11273, '5,0'), (61, 6, 11294, '1,20'), (61, 7, 11269, '100'), (61, 8, 11293, 'DNIT 142/2010-ES');
+INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (61, 0, 12100, '10252'), (61, 0, 11295, 'SIM'), (61, 0, 11553, '14,000'), (61, 0, 11554, '-10,000'), (61, 1, 12100, '10255'), (61, 1, 11295, 'NÃO');
 
 -- 62: BGTC - 3% de cimento
 INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (62, 5140, 'BGTC - 3% de cimento', 257, 10);

@@ -81,7 +81,7 @@ TEST_F(rodare_project_Library, LoadsSigmoidalCoefficientsIntoK1ToK4) {
     EXPECT_DOUBLE_EQ(l.k3, -4);
     EXPECT_DOUBLE_EQ(l.k4, 10);
     EXPECT_EQ(l.models[0].modelType, 10252);
-    EXPECT_DOUBLE_EQ(l.properties.number(11294), 0.8);
+    EXPECT_DOUBLE_EQ(l.properties.number(11294), 1.2);
 }
 
 TEST_F(rodare_project_Library, LoadKeepsOldTextsBehindBlankIdsAndDropsOldDensity) {
