@@ -8,6 +8,7 @@
 #include "common/run_monitor.h"
 #include "rodare/analysis/analysis_controller.h"
 #include "rodare/analysis/analysis_texts.h"
+#include "rodare/analysis/kelo_export.h"
 #include "rodare/project/library_setup.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
@@ -33,6 +34,7 @@ struct Job {
     QString save;
     QString report;
     QString libraryFolder;
+    QString exportKelo;  // the Kelo project of the structure, as "&Tensões e Deformações no Kelo"
     bool help = false;
 };
 
@@ -73,13 +75,17 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
             if (!value(job.report)) return false;
         } else if (a == QLatin1String("--library")) {
             if (!value(job.libraryFolder)) return false;
+        } else if (a == QLatin1String("--export-kelo")) {
+            if (!value(job.exportKelo)) return false;
+        } else if (!a.startsWith(QLatin1String("--")) && job.file.isEmpty()) {
+            job.file = a;  // the project of --export-kelo alone
         } else {
             error = QStringLiteral("Opção desconhecida: %1").arg(a);
             return false;
         }
     }
     if (job.help) return true;
-    if (job.action == Job::Action::None) {
+    if (job.action == Job::Action::None && job.exportKelo.isEmpty()) {
         error = QStringLiteral("Indique --evaluate ou --design");
         return false;
     }
@@ -124,6 +130,9 @@ QString BatchUsage() {
         "  --save SAIDA.pvt      grava o projeto depois da análise\n"
         "  --report SAIDA.htm    grava o relatório HTML da análise\n"
         "  --library PASTA       pasta da base de materiais do usuário\n"
+        "  --export-kelo SAIDA.pKL  grava a estrutura e o eixo padrão como projeto do Kelo\n"
+        "                        (\"rodare --export-kelo SAIDA.pKL ARQUIVO.pvt | --new\" não\n"
+        "                        analisa; com --evaluate/--design grava depois da análise)\n"
         "  --help                mostra esta ajuda\n"
         "\n"
         "O resumo da análise vai para a saída padrão; mensagens e perguntas (com a resposta\n"
@@ -176,6 +185,14 @@ int RunBatch(const QStringList& arguments) {
         }
     }
 
+    if (job.action == Job::Action::None) {
+        if (!SaveKeloExport(project, job.exportKelo)) {
+            Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.exportKelo)));
+            return 1;
+        }
+        return 0;
+    }
+
     AnalysisParameters parameters = AnalysisParameters::defaults();
     AnalysisResults results;
     results.resetForNewProject();
@@ -199,6 +216,10 @@ int RunBatch(const QStringList& arguments) {
     if (!job.report.isEmpty() && !BuildReport(project, results, controller.analysed(),
                                               controller.designed(), prompter, job.report))
         return 1;
+    if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo)) {
+        Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.exportKelo)));
+        return 1;
+    }
     if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
         Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.save)));
         return 1;

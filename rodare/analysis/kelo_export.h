@@ -1,0 +1,29 @@
+#pragma once
+// "&Tensões e Deformações no Kelo": the current structure and standard axle written as a Kelo
+// project (".pKL", version 2400) with the 20 fatigue points of the analysis, ready to calculate.
+// The two programs share nothing but this file.
+
+#include <QIODevice>
+#include <QString>
+
+#include "common/prompter.h"
+#include "rodare/project/project.h"
+
+namespace rodare {
+
+// The version Kelo reads as "no track, half axle".
+constexpr int KeloExportVersion = 2400;
+
+// Writes the file's bytes: per layer ten texts (thickness, density, behaviour, modulus, k1 … k4,
+// Poisson's ratio, contact), the standard axle as type 3001, and for each of the two fatigue
+// depths the ten positions x = 3,65 × i cm, y = 0, with empty results.
+bool WriteKeloExport(QIODevice& device, const Project& project);
+// Through QSaveFile.
+bool SaveKeloExport(const Project& project, const QString& path);
+// "DadosRodare.pKL" in the temporary folder.
+QString KeloExportPath();
+// The command: writes KeloExportPath() and opens it with the desktop's program for ".pKL".
+// "Erro do Sistema!" when the file cannot be written, "Erro de Sistema!" when it cannot be opened.
+bool ExportToKelo(const Project& project, Prompter& prompter);
+
+}  // namespace rodare

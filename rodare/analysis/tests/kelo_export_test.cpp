@@ -1,0 +1,113 @@
+#include "rodare/analysis/kelo_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "analysis_fixture.h"
+#include "common/archive.h"
+
+using namespace rodare;
+using namespace rodare::testing;
+
+namespace {
+
+// Asphalt 10 cm (fatigue curve), a stress-dependent base, a cement-treated (sigmoidal) layer and
+// the subgrade.
+Project FourLayers() {
+    PavementLayer base = GranularLayer(20);
+    base.modulusModel = ModulusNonLinear;
+    base.k1 = 400, base.k2 = 0.4, base.k3 = -0.2, base.k4 = 0.1;
+    base.contact = 1;
+    return MakeProject({AsphaltLayer(10, 4500), base, BgtcLayer(15), Subgrade()});
+}
+
+// x = 3,65 × i cm, as the file prints it.
+QString FatigueX(int i) {
+    static const char* xs[10] = {"0,000",  "3,650",  "7,300",  "10,950", "14,600",
+                                 "18,250", "21,900", "25,550", "29,200", "32,850"};
+    return QString::fromLatin1(xs[i]);
+}
+
+QByteArray Export(const Project& p) {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WriteKeloExport(b, p));
+    return bytes;
+}
+
+}  // namespace
+
+TEST(rodare_KeloExport, FileLayout) {
+    const Project p = FourLayers();
+    QByteArray bytes = Export(p);
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadOnly);
+    ArchiveReader r(b);
+    EXPECT_EQ(r.readInt32(), 2400);
+    ASSERT_EQ(r.readInt32(), 4);
+    QList<QStringList> rows;
+    for (int i = 0; i < 4; ++i) {
+        QStringList row;
+        for (int k = 0; k < 10; ++k) row << r.readString();
+        rows << row;
+    }
+    EXPECT_EQ(rows[0], QStringList({"10,00", "2,400", "LINEAR", "4500", "0,0", "0,0", "0,0", "0,0",
+                                    "0,30", "0"}));
+    EXPECT_EQ(rows[1], QStringList({"20,00", "2,250", "NÃO LINEAR", "(--)", "400,000", "0,400",
+                                    "-0,200", "0,100", "0,35", "1"}));
+    // The sigmoidal layer goes with its initial modulus Ei, kept in k1.
+    EXPECT_EQ(rows[2], QStringList({"15,00", "2,300", "LINEAR", "15000", "0,0", "0,0", "0,0",
+                                    "0,0", "0,20", "0"}));
+    EXPECT_EQ(rows[3][0], "0,00");  // the subgrade keeps its stored thickness
+    EXPECT_EQ(rows[3][3], "100");
+
+    EXPECT_EQ(r.readInt32(), 0);     // list entry
+    EXPECT_EQ(r.readInt32(), 3001);  // standard axle
+    EXPECT_EQ(r.readInt32(), 2);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0.56);
+    const double radius = r.readDouble();
+    EXPECT_NEAR(radius, 10.7946, 1e-4);  // √(2,05 / 0,56 × 100 / π)
+    EXPECT_NEAR(r.readDouble(), 366.0714, 1e-4);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 8.2);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 32.4);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 16.2);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0);
+    EXPECT_DOUBLE_EQ(r.readDouble(), -16.2);
+    EXPECT_DOUBLE_EQ(r.readDouble(), 0);
+
+    EXPECT_EQ(r.readInt32(), 1);
+    EXPECT_EQ(r.readString(), " ");
+    ASSERT_EQ(r.readInt32(), 20);
+    // Fatigue depths: the surface (the top layer has a fatigue curve) and just above the bottom
+    // of the 10 cm asphalt.
+    const char* depth[2] = {"0,000", "9,999"};
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(d * 10 + i);
+            EXPECT_EQ(r.readString(), FatigueX(i));
+            EXPECT_EQ(r.readString(), "0,000");
+            EXPECT_EQ(r.readString(), depth[d]);
+            for (int k = 0; k < 23; ++k) EXPECT_EQ(r.readString(), " ");
+        }
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(rodare_KeloExport, CommandWritesTheTemporaryFileAndOpensIt) {
+    ScriptedPrompter prompter;
+    const Project p = FourLayers();
+    ASSERT_TRUE(ExportToKelo(p, prompter));
+    EXPECT_EQ(prompter.opened, QStringList{KeloExportPath()});
+    EXPECT_TRUE(KeloExportPath().endsWith("/DadosRodare.pKL"));
+    QFile f(KeloExportPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Export(p));
+    prompter.shellOpenSucceeds = false;
+    EXPECT_FALSE(ExportToKelo(p, prompter));
+    EXPECT_EQ(prompter.texts().back(), "Erro de Sistema!");
+    EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Error);
+}
