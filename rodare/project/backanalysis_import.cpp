@@ -1,0 +1,291 @@
+#include "rodare/project/backanalysis_import.h"
+
+#include <QFile>
+#include <cmath>
+
+#include "common/archive.h"
+#include "common/fields.h"
+#include "common/ptbr.h"
+#include "rodare/project/layer_rules.h"
+#include "rodare/project/new_project.h"
+#include "rodare/project/project_file.h"
+
+namespace rodare {
+
+namespace {
+
+constexpr int DistanceTexts = 9;
+const QString kBondedText = QStringLiteral("ADERIDO");
+
+int codeOfKind(const QString& kind) {
+    static const QPair<QString, int> table[] = {
+        {QStringLiteral("Camadas Asfálticas"), CodExistingLowerAsphalt},
+        {QStringLiteral("Camadas Granulares"), CodExistingGranular},
+        {QStringLiteral("Camadas Estabilizadas"), CodExistingStabilized},
+        {QStringLiteral("Camadas em Solos Naturais"), CodExistingSoil},
+        {QStringLiteral("Subleito"), CodExistingSubgrade},
+    };
+    for (const auto& [name, cod] : table)
+        if (name == kind) return cod;
+    return 0;
+}
+
+struct LayerValues {
+    double thickness = 0, modulus = 0, poisson = 0;
+};
+
+// Mean and sample standard deviation (divisor n − 1, or 1 for a single value).
+struct Moments {
+    double mean = 0, stdDev = 0;
+};
+Moments momentsOf(const QList<double>& v) {
+    Moments m;
+    if (v.isEmpty()) return m;
+    for (double x : v) m.mean += x;
+    m.mean /= static_cast<double>(v.size());
+    double sq = 0;
+    for (double x : v) sq += (x - m.mean) * (x - m.mean);
+    const double divisor = v.size() > 1 ? static_cast<double>(v.size() - 1) : 1.0;
+    m.stdDev = std::sqrt(sq / divisor);
+    return m;
+}
+
+// A zero mean with a zero deviation (the subgrade's thickness) is no dispersion.
+bool tooVaried(double mean, double stdDev) {
+    return stdDev > BackAnalysisMaxVariation * std::fabs(mean);
+}
+
+}  // namespace
+
+bool BackAnalysisSection::dispersed() const {
+    if (tooVaried(meanDeflection, deflectionStdDev)) return true;
+    for (qsizetype k = 0; k < layers.size(); ++k) {
+        const ImportedLayer& l = layers[k];
+        if (tooVaried(l.thickness, thicknessStdDev.value(k)) ||
+            tooVaried(l.poisson, poissonStdDev.value(k)) || tooVaried(l.modulus, l.modulusStdDev))
+            return true;
+    }
+    return false;
+}
+
+QString BackAnalysisUnknownKindText(int layer, const QString& kind) {
+    return ptbr::sprintf("O material \"%s\" da camada %d não corresponde a nenhum material do "
+                         "Rodare.\nA camada será importada como camada asfáltica.",
+                         {kind, layer});
+}
+
+BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection& out) {
+    ArchiveReader r(device);
+    const int32_t version = r.readInt32();
+    if (!r.ok()) return BackAnalysisRead::Damaged;
+    if (version != BackAnalysisFileVersion) return BackAnalysisRead::WrongVersion;
+    r.readString();  // section name
+    r.readString();  // plate radius
+    r.readInt32();   // sensor count
+    r.readInt32();   // shown layer count
+    const int32_t basinCount = r.readInt32();
+    for (int i = 0; i < DistanceTexts; ++i) r.readString();
+    if (!r.ok() || basinCount < 0) return BackAnalysisRead::Damaged;
+    // Beyond the tables, and nothing to average without a basin.
+    if (basinCount == 0 || basinCount > BackAnalysisMaxBasins)
+        return BackAnalysisRead::NotHomogeneous;
+
+    int layerCount = 0;
+    QList<int> codes, bonded;
+    QStringList kinds;
+    QList<double> deflections;
+    QList<QList<LayerValues>> values;  // per basin, per layer
+    for (int32_t j = 0; j < basinCount; ++j) {
+        r.readInt32();  // quality: every basin takes part
+        const QString record = r.readString();
+        if (!r.ok()) return BackAnalysisRead::Damaged;
+        const QString source = FieldAt(record, 4, u'|');
+        const QString structure = FieldAt(record, 6, u'|');
+
+        const double d = ptbr::parseNumber(FieldAt(source, 8));
+        const double load = ptbr::parseNumber(FieldAt(source, 3));
+        deflections << (load > 0 ? BackAnalysisStandardLoad / load * d : d);
+
+        const int count = ptbr::parseInt(FieldAt(structure, 0));
+        if (j == 0) {
+            // A reinforcement needs an existing layer above the subgrade.
+            if (count < 2 || count > BackAnalysisMaxLayers) return BackAnalysisRead::NotHomogeneous;
+            layerCount = count;
+        } else if (count != layerCount) {
+            return BackAnalysisRead::NotHomogeneous;
+        }
+        QList<LayerValues> basinValues;
+        for (int k = 0; k < layerCount; ++k) {
+            const int b = FieldAt(structure, 6 * k + 6) == kBondedText ? 1 : 0;
+            if (j == 0) {
+                kinds << FieldAt(structure, 6 * k + 2);
+                codes << codeOfKind(kinds.last());
+                bonded << b;
+            } else if (b != bonded[k]) {
+                return BackAnalysisRead::NotHomogeneous;
+            }
+            basinValues << LayerValues{ptbr::parseNumber(FieldAt(structure, 6 * k + 3)),
+                                       ptbr::parseNumber(FieldAt(structure, 6 * k + 4)),
+                                       ptbr::parseNumber(FieldAt(structure, 6 * k + 5))};
+        }
+        values << basinValues;
+    }
+
+    BackAnalysisSection s;
+    s.basinCount = basinCount;
+    const Moments dm = momentsOf(deflections);
+    s.meanDeflection = dm.mean;
+    s.deflectionStdDev = dm.stdDev;
+    for (int k = 0; k < layerCount; ++k) {
+        QList<double> h, e, nu;
+        ImportedLayer l;
+        l.minModulus = 1e8;
+        l.maxModulus = 0;
+        for (const QList<LayerValues>& basin : values) {
+            h << basin[k].thickness;
+            e << basin[k].modulus;
+            nu << basin[k].poisson;
+            l.minModulus = std::min(l.minModulus, basin[k].modulus);
+            l.maxModulus = std::max(l.maxModulus, basin[k].modulus);
+        }
+        const Moments hm = momentsOf(h), em = momentsOf(e), nm = momentsOf(nu);
+        const bool first = k == 0, last = k == layerCount - 1;
+        l.libraryCode = first ? CodExistingLowerAsphalt : last ? CodExistingSubgrade : codes[k];
+        if (l.libraryCode == 0) {
+            l.libraryCode = CodExistingLowerAsphalt;
+            s.unknownKinds << QPair<int, QString>{k + 1, kinds[k]};
+        }
+        l.thickness = hm.mean;
+        l.modulus = em.mean;
+        l.poisson = nm.mean;
+        l.bonded = bonded[k];
+        l.modulusStdDev = em.stdDev;
+        l.characteristicDeflection = dm.mean + dm.stdDev;
+        s.layers << l;
+        s.thicknessStdDev << hm.stdDev;
+        s.poissonStdDev << nm.stdDev;
+    }
+    out = std::move(s);
+    return BackAnalysisRead::Ok;
+}
+
+bool ReadBackAnalysisStatistics(Prompter& prompter, BackAnalysisSection& out) {
+    const QString path =
+        prompter.openFileName(kBackAnalysisFilter, QStringLiteral("bac"), QStringLiteral("*.bac"));
+    if (path.isEmpty()) return false;
+    return ReadBackAnalysisStatistics(path, prompter, out);
+}
+
+bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAnalysisSection& out) {
+    using P = Prompter;
+    QString clean = path;
+    clean.remove(u'"');
+    QFile file(clean);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompter.message(kBackAnalysisOpenError, P::Icon::Error);
+        return false;
+    }
+    BackAnalysisSection s;
+    switch (ReadBackAnalysisSection(file, s)) {
+    case BackAnalysisRead::Ok:
+        break;
+    case BackAnalysisRead::WrongVersion:
+        prompter.message(kBackAnalysisWrongVersion, P::Icon::Warning);
+        return false;
+    case BackAnalysisRead::Damaged:
+        // The design program's own words for a file it cannot make sense of.
+        prompter.message(kBadProjectFileText, P::Icon::Warning);
+        return false;
+    case BackAnalysisRead::NotHomogeneous:
+        prompter.message(kBackAnalysisNotHomogeneous, P::Icon::Warning);
+        return false;
+    }
+    if (s.dispersed() &&
+        prompter.message(kBackAnalysisDispersion, P::Icon::Warning, P::Buttons::YesNo,
+                         kBackAnalysisDispersionCaption) == P::Answer::No) {
+        prompter.message(kBackAnalysisNotHomogeneous, P::Icon::Warning);
+        return false;
+    }
+    for (const auto& [layer, kind] : s.unknownKinds)
+        prompter.message(BackAnalysisUnknownKindText(layer, kind), P::Icon::Warning);
+    out = std::move(s);
+    return true;
+}
+
+BackAnalysisImport BuildReinforcementFromBackAnalysis(Project& project,
+                                                      const BackAnalysisSection& section,
+                                                      MaterialsLibrary& library,
+                                                      Prompter& prompter) {
+    const QList<ImportedLayer>& in = section.layers;
+    const qsizetype count = in.size();
+    if (count < 1 || count + 1 > LayerSlots) {
+        prompter.message(kBackAnalysisNotHomogeneous, Prompter::Icon::Warning);
+        return BackAnalysisImport::Refused;
+    }
+    // An interface is bonded exactly when both layers are asphalt layers.
+    for (qsizetype k = 0; k + 1 < count; ++k) {
+        const bool asphaltPair = in[k].libraryCode == CodExistingLowerAsphalt &&
+                                 in[k + 1].libraryCode == CodExistingLowerAsphalt;
+        if ((in[k].bonded == 1) != asphaltPair) {
+            prompter.message(kBackAnalysisBonding, Prompter::Icon::Warning);
+            return BackAnalysisImport::Refused;
+        }
+    }
+
+    Project p = project;
+    const auto load = [&](int cod, PavementLayer& layer) {
+        ClearLayerSlot(layer);
+        return library.loadMaterialIntoLayer(cod, layer);
+    };
+    if (load(CodAsphaltConcrete, p.layers[0]) == LibraryStatus::Fatal)
+        return BackAnalysisImport::LibraryFatal;
+    for (qsizetype k = 0; k < count; ++k) {
+        const ImportedLayer& l = in[k];
+        PavementLayer& slot = p.layers[static_cast<size_t>(k + 1)];
+        if (load(k == 0 ? CodExistingAsphalt : l.libraryCode, slot) == LibraryStatus::Fatal)
+            return BackAnalysisImport::LibraryFatal;
+        slot.contact = l.bonded;
+        slot.thickness = l.thickness;
+        slot.modulus = l.modulus;
+        slot.poisson = l.poisson;
+        ParamEntries& e = slot.properties.entries;
+        SetParamValue(e, ParamModulusMin, ptbr::format("%1.0f", l.minModulus));
+        SetParamValue(e, ParamModulusMax, ptbr::format("%1.0f", l.maxModulus));
+        SetParamValue(e, ParamModulusStdDev, ptbr::format("%1.0f", l.modulusStdDev));
+        // A zero mean modulus has no meaningful variation; 0 rather than an infinite text.
+        const double cv = l.modulus != 0 ? l.modulusStdDev / l.modulus * 100 : 0;
+        SetParamValue(e, ParamModulusCv, ptbr::format("%1.1f", cv));
+        if (k == 0) {
+            SetParamValue(e, ParamFieldThickness, ptbr::format("%1.1f", l.thickness));
+            SetParamValue(e, ParamMilledThickness, ptbr::format("%1.1f", 0.0));
+            SetParamValue(e, ParamCharacteristicDeflection,
+                          ptbr::format("%1.0f", l.characteristicDeflection / 10));
+        }
+    }
+    // Slots the reset had filled below the new structure.
+    for (qsizetype s = count + 1; s < ClearedSlots; ++s) ClearLayerSlot(p, static_cast<int>(s));
+    p.layerCount = static_cast<int>(count + 1);
+    ApplyLayerTableRules(p);
+    project = std::move(p);
+    return BackAnalysisImport::Imported;
+}
+
+BackAnalysisImport ImportBackAnalysis(Project& project, MaterialsLibrary& library,
+                                      const UserIdentity& identity, Prompter& prompter,
+                                      const QString& path) {
+    if (ResetForNewProject(project, ModeReinforcement, library, identity) == LibraryStatus::Fatal)
+        return BackAnalysisImport::LibraryFatal;
+    BackAnalysisSection section;
+    if (path.isEmpty()) {
+        const QString chosen = prompter.openFileName(kBackAnalysisFilter, QStringLiteral("bac"),
+                                                     QStringLiteral("*.bac"));
+        if (chosen.isEmpty()) return BackAnalysisImport::Cancelled;
+        if (!ReadBackAnalysisStatistics(chosen, prompter, section))
+            return BackAnalysisImport::Refused;
+    } else if (!ReadBackAnalysisStatistics(path, prompter, section)) {
+        return BackAnalysisImport::Refused;
+    }
+    return BuildReinforcementFromBackAnalysis(project, section, library, prompter);
+}
+
+}  // namespace rodare

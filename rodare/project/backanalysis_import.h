@@ -1,0 +1,124 @@
+#pragma once
+// "Importar Retroanálise": a back-analysed homogeneous section, saved by Curvalis as a ".bac"
+// file, becomes the existing structure of a reinforcement project. The basins' structures are
+// averaged layer by layer, their dispersion checked, and a new overlay put on top.
+//
+// The file is read here with the shared archive layer, so the design program does not link the
+// back-analysis tool: version 1010, section name, plate radius, sensor count, shown layer count,
+// basin count B, nine distance texts, then per basin an int32 quality and one text holding seven
+// "|"-terminated parts, of which part 4 is the basin's CSV line and part 6 its structure text
+// ("count;" then label, kind, thickness, modulus, Poisson, interface per layer).
+
+#include <QIODevice>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "common/prompter.h"
+#include "rodare/project/library_paths.h"
+#include "rodare/project/materials_library.h"
+#include "rodare/project/project.h"
+
+namespace rodare {
+
+constexpr int BackAnalysisFileVersion = 1010;
+// What the importer's tables hold; larger files are refused as not homogeneous.
+constexpr int BackAnalysisMaxBasins = 200;
+constexpr int BackAnalysisMaxLayers = 8;
+// Load the deflections are brought to, kgf.
+constexpr double BackAnalysisStandardLoad = 4000;
+// Coefficient of variation above which the user is asked whether to go on.
+constexpr double BackAnalysisMaxVariation = 0.3;
+
+// One existing layer, k = 1 .. L from the top.
+struct ImportedLayer {
+    int libraryCode = 0;   // 145 for layer 1 and 144 for layer L whatever their kinds
+    double thickness = 0;  // means over the basins: cm, MPa, -
+    double modulus = 0;
+    double poisson = 0;
+    int bonded = 0;  // interface with the layer below, as in the first basin
+    double minModulus = 0;
+    double maxModulus = 0;
+    double modulusStdDev = 0;
+    double characteristicDeflection = 0;  // µm, the same in every layer
+    bool operator==(const ImportedLayer&) const = default;
+};
+
+// Everything the reading found, statistics included.
+struct BackAnalysisSection {
+    QList<ImportedLayer> layers;
+    int basinCount = 0;
+    double meanDeflection = 0;  // µm, normalised to the standard load
+    double deflectionStdDev = 0;
+    // Sample standard deviations of the thickness and the Poisson's ratio, per layer.
+    QList<double> thicknessStdDev;
+    QList<double> poissonStdDev;
+    // Layers 2 .. L − 1 (1-based) whose kind name is none of the five the importer knows, with
+    // the name; they are taken as asphalt layers.
+    QList<QPair<int, QString>> unknownKinds;
+
+    int projectLayerCount() const { return static_cast<int>(layers.size()) + 1; }
+    // Some coefficient of variation (thickness, Poisson, modulus of a layer, or the deflection)
+    // is above 30 %.
+    bool dispersed() const;
+};
+
+enum class BackAnalysisRead {
+    Ok,
+    WrongVersion,   // not 1010
+    Damaged,        // ends early or holds an impossible count
+    NotHomogeneous  // layer counts or bond conditions differ, no usable structure, too large
+};
+
+// Reads a whole file and computes the statistics, without any message.
+BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection& out);
+
+// The reading with its messages: the file dialog (empty result: nothing shown, false), the
+// open, version and homogeneity messages, the dispersion question, and a note for each layer
+// taken as asphalt. True with `out` filled when the import may go on.
+bool ReadBackAnalysisStatistics(Prompter& prompter, BackAnalysisSection& out);
+// The same from a given path (double quotes are removed), without the dialog.
+bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAnalysisSection& out);
+
+enum class BackAnalysisImport {
+    Imported,   // project built: the caller redraws the structure and marks it changed
+    Cancelled,  // file dialog cancelled
+    Refused,    // the user has been told why
+    LibraryFatal
+};
+
+// Checks the interfaces against the bonding rule and builds the L + 1 layers into `project`,
+// which the caller has reset for a reinforcement project. On Refused the project is unchanged.
+BackAnalysisImport BuildReinforcementFromBackAnalysis(Project& project,
+                                                      const BackAnalysisSection& section,
+                                                      MaterialsLibrary& library,
+                                                      Prompter& prompter);
+
+// The command body after the window has asked to save a modified project (when the user stops
+// there, this is not called): resets `project` to a new reinforcement project, reads the file
+// chosen in the dialog (or `path` when given) and builds the project. Whatever goes wrong after
+// the reset, the project stays as the reset left it.
+BackAnalysisImport ImportBackAnalysis(Project& project, MaterialsLibrary& library,
+                                      const UserIdentity& identity, Prompter& prompter,
+                                      const QString& path = {});
+
+inline const QString kBackAnalysisFilter =
+    QStringLiteral("Arquivos de Bacias do Curvalis (*.bac)|*.bac|");
+inline const QString kBackAnalysisOpenError = QStringLiteral(
+    "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro programa.");
+inline const QString kBackAnalysisWrongVersion =
+    QStringLiteral("Arquivo não reconhecido por essa versão do Curvalis!");
+inline const QString kBackAnalysisNotHomogeneous = QStringLiteral(
+    "A retroanálise não pode ser importada porque a estrutura parece não corresponder a um "
+    "segmento homogêneo!");
+inline const QString kBackAnalysisDispersion = QStringLiteral(
+    "Os coeficientes de variação dos parâmetros (MR, espessura ou coeficiente de poisson) estão "
+    "acima de 30%!\r\nDeseja continuar assim mesmo?");
+inline const QString kBackAnalysisDispersionCaption = QStringLiteral("Aviso");
+inline const QString kBackAnalysisBonding = QStringLiteral(
+    "A condição de aderência entre camadas utilizada na retroanálise não é compatível com o "
+    "modelo utilizado no Rodare.\nA retroanálise não será importada!");
+// The program's own text: the original had no reaction for such a layer.
+QString BackAnalysisUnknownKindText(int layer, const QString& kind);
+
+}  // namespace rodare

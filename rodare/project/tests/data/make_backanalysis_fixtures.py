@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+# Writes the ".bac" fixtures of the back-analysis import byte by byte with Python's struct
+# module, apart from any program's writer, so the reader is checked against an independent
+# encoding.
+import struct
+
+def i32(v): return struct.pack("<i", v)
+
+def text(s):
+    units = s.encode("utf-16-le")
+    n = len(units) // 2
+    head = b"\xff\xfe\xff"
+    if n <= 254:
+        head += bytes([n])
+    else:
+        head += b"\xff" + struct.pack("<H", n)
+    return head + units
+
+def structure(layers):
+    out = "%d;" % len(layers)
+    for i, (kind, h, e, nu, interface) in enumerate(layers, 1):
+        out += ";".join([str(i), kind, h, e, nu, interface]) + ";"
+    return out
+
+def basin(number, load, d0, layers, quality=2):
+    source = "E-%03d;25,0;31,0;%s;12%d;0;Direita;Externa;%s;300;250;180;130" % (
+        number, load, number, d0)
+    parts = [str(number), "Estaca: 12%d + 0m" % number, "Direita", "Externa", source,
+             "0,031;401;302;249;181;131", structure(layers)]
+    return i32(quality) + text("".join(p + "|" for p in parts))
+
+def bac(basins, version=1010):
+    out = i32(version) + text("BR-101 Segmento 1") + text("15,0") + i32(5) + i32(3)
+    out += i32(len(basins))
+    for d in ["0", "20", "30", "45", "60", "", "", "", ""]:
+        out += text(d)
+    return out + b"".join(basins)
+
+def three_layers(h1, e1, e2, e3):
+    return [("Camadas Asfálticas", h1, e1, "0,30", "NÃO ADERIDO"),
+            ("Camadas Granulares", "20,0", e2, "0,40", "NÃO ADERIDO"),
+            ("Subleito", "0", e3, "0,45", "-")]
+
+# Loads 4000, 8000 and 5000 kgf with first deflections 400, 1000 and 750 µm: normalised 400, 500
+# and 600 µm. The third basin was never analysed (quality 0) and still counts.
+section = [basin(1, "4000,00", "400", three_layers("9,0", "4000", "300", "140")),
+           basin(2, "8000,00", "1000", three_layers("10,0", "5000", "400", "150")),
+           basin(3, "5000,00", "750", three_layers("11,0", "6000", "500", "160"), quality=0)]
+
+def write(name, data):
+    with open(name, "wb") as f:
+        f.write(data)
+
+write("section_three_basins_loads_4000_8000_5000.bac", bac(section))
+write("section_version_1011.bac", bac(section, version=1011))
+full = bac(section)
+# Cut in the middle of the third basin's record text.
+write("section_truncated_in_third_record.bac", full[:len(full) - 40])
