@@ -31,9 +31,18 @@ constexpr std::array<double, 4> kNearPasses = {0.2, 0.3, 0.45, 0.675};
 enum Value { SZ, SX, SY, TXY, TXZ, TYZ, UZ, UX, UY, kValues };
 using Block = std::array<double, kValues>;
 
+// Per-node factors of one pass that do not depend on the position, each
+// grouped exactly as the integrand groups it, so hoisting keeps every bit.
+struct NodeTerms {
+  double m = 0, j1m = 0;
+  double Pw = 0, Pwm = 0, Pdw = 0, twoNuM = 0;
+  double Us = 0, Az = 0, Ar = 0, At = 0, Atrz = 0, Aw = 0;
+};
+
 // Per-node solution of one pass, filled downward from node 500.
 struct NodeCache {
-  std::array<double, kIntegrationNodes + 1> j1m{}, alpha{}, beta{}, gamma{}, delta{};
+  std::array<double, kIntegrationNodes + 1> alpha{}, beta{}, gamma{}, delta{};
+  std::array<NodeTerms, kIntegrationNodes + 1> terms{};
   int filledDownTo = kIntegrationNodes + 1;
 };
 
@@ -84,7 +93,8 @@ int ComputeNode(const Problem& pb, const Pass& ps, int l, double t, Workspace& w
   nc.beta[l] = s.rhs[c + 1] * F2;
   nc.gamma[l] = bottom ? 0.0 : s.rhs[c + 2] * F1;
   nc.delta[l] = s.rhs[c + 3] * F2;
-  nc.j1m[l] = BesselJ1(m);
+  nc.terms[l].m = m;
+  nc.terms[l].j1m = BesselJ1(m);
   return 0;
 }
 
@@ -125,10 +135,25 @@ int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList
         const double t = T[l];
         if (l < nc.filledDownTo) {
           if (ComputeNode(pb, ps, l, t, ws) != 0) return ErrSingularSystem;
+          const double al = nc.alpha[l], be = nc.beta[l], ga = nc.gamma[l], de = nc.delta[l];
+          const double lam = t;
+          const double w = Wt[l];
+          NodeTerms& nt = nc.terms[l];
+          nt.Pw = P * w;
+          nt.Pwm = nt.Pw * nt.m;
+          nt.Pdw = Pd * w;
+          nt.twoNuM = 2 * nu * nt.m;
+          nt.Us = (al + be) + (1 + lam) * ga - (1 - lam) * de;
+          nt.Az = (al + be) - (1 - 2 * nu - lam) * ga + (1 - 2 * nu + lam) * de;
+          nt.Ar = (al + be) + (1 + 2 * nu + lam) * ga - (1 + 2 * nu - lam) * de;
+          nt.At = ga - de;
+          nt.Atrz = (al - be) + (2 * nu + lam) * ga + (2 * nu - lam) * de;
+          nt.Aw = (al - be) - (2 - 4 * nu - lam) * ga - (2 - 4 * nu + lam) * de;
           nc.filledDownTo = l;
         }
-        const double m = t / v;
-        const double j1m = nc.j1m[l];
+        const NodeTerms& nt = nc.terms[l];
+        const double m = nt.m;
+        const double j1m = nt.j1m;
         double K0, K1, K1rho;
         if (axis) {
           K0 = j1m;
@@ -141,20 +166,13 @@ int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList
           K1 = j1r * j1m;
           K1rho = K1 / rho;
         }
-        const double al = nc.alpha[l], be = nc.beta[l], ga = nc.gamma[l], de = nc.delta[l];
-        const double lam = t;
-        const double w = Wt[l];
-        const double Us = (al + be) + (1 + lam) * ga - (1 - lam) * de;
-        const double dSz =
-            P * w * m * K0 * ((al + be) - (1 - 2 * nu - lam) * ga + (1 - 2 * nu + lam) * de);
-        const double dSr =
-            P * w * (m * K0 * ((al + be) + (1 + 2 * nu + lam) * ga - (1 + 2 * nu - lam) * de) -
-                     Us * K1rho);
-        const double dSt = P * w * (2 * nu * m * K0 * (ga - de) + Us * K1rho);
-        const double dTrz = P * w * m * K1 * ((al - be) + (2 * nu + lam) * ga + (2 * nu - lam) * de);
-        const double dU = Pd * w * Us * K1;
-        const double dW =
-            Pd * w * K0 * ((al - be) - (2 - 4 * nu - lam) * ga - (2 - 4 * nu + lam) * de);
+        const double Us = nt.Us;
+        const double dSz = nt.Pwm * K0 * nt.Az;
+        const double dSr = nt.Pw * (m * K0 * nt.Ar - Us * K1rho);
+        const double dSt = nt.Pw * (nt.twoNuM * K0 * nt.At + Us * K1rho);
+        const double dTrz = nt.Pwm * K1 * nt.Atrz;
+        const double dU = nt.Pdw * Us * K1;
+        const double dW = nt.Pdw * K0 * nt.Aw;
         Sz += dSz;
         Sr -= dSr;
         St -= dSt;
