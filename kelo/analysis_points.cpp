@@ -28,7 +28,7 @@ std::vector<double> StandardHorizontalPositions(const LoadConfiguration& cfg) {
     }
     const double e = x0 + a + 0.001;  // just outside the edge of the first wheel
     xs.push_back(e);
-    const double r = std::round(e);   // halves away from zero
+    const double r = std::round(e);  // halves away from zero
     for (int k = 1; k <= 4; ++k) xs.push_back(r + 20 * k);
     return xs;
 }
@@ -42,10 +42,13 @@ std::vector<double> StandardLateralPositions(const LoadConfiguration& cfg) {
         case TwoSingleSuper:
         case TwoDual:
         case TwoDualTandem:
-        case SpecialAxle: return {(y0 + y1) / 2, y0};
+        case SpecialAxle:
+            return {(y0 + y1) / 2, y0};
         case ThreeSingleSuper:
-        case ThreeDualTandem: return {y1, (y0 + y1) / 2, y0};
-        default: return {y0};
+        case ThreeDualTandem:
+            return {y1, (y0 + y1) / 2, y0};
+        default:
+            return {y0};
     }
 }
 

@@ -106,7 +106,8 @@ int RunCalculation(KeloProject& p, RunMonitor& monitor) {
         const int r = jobs[i].row;
         const RowResult& res = results[i];
         if (res.code != 0) {
-            p.points.setText(r, kFirstResultColumn, ptbr::sprintf(rowError.constData(), {res.code}));
+            p.points.setText(r, kFirstResultColumn,
+                             ptbr::sprintf(rowError.constData(), {res.code}));
             p.points.setCellForeground(r, kFirstResultColumn, kErrorColour);
             for (int c = kFirstResultColumn + 1; c < kPointColumns; ++c) p.points.setText(r, c, {});
             continue;
@@ -115,7 +116,8 @@ int RunCalculation(KeloProject& p, RunMonitor& monitor) {
             if (res.layers.layer[k].modelCode == kStressDependentModel)
                 p.layers.setCellNumber(k + 1, ColModulus, "(%1.0f)", res.layers.layer[k].modulus);
         const auto texts = FormatResults(res.response);
-        for (int k = 0; k < kResultCount; ++k) p.points.setText(r, kFirstResultColumn + k, texts[k]);
+        for (int k = 0; k < kResultCount; ++k)
+            p.points.setText(r, kFirstResultColumn + k, texts[k]);
     }
     monitor.setValue(count);
     p.resultsPresent = true;

@@ -55,9 +55,12 @@ int RunKeloBatch(const QStringList& args) {
             return 0;
         }
         bool ok = false;
-        if (a == QLatin1String("--calculate")) ok = value(input);
-        else if (a == QLatin1String("--csv")) ok = value(csv);
-        else if (a == QLatin1String("--save")) ok = value(save);
+        if (a == QLatin1String("--calculate"))
+            ok = value(input);
+        else if (a == QLatin1String("--csv"))
+            ok = value(csv);
+        else if (a == QLatin1String("--save"))
+            ok = value(save);
         if (!ok) {
             Err(QStringLiteral("Opção inválida: %1\n\n").arg(a) + KeloBatchUsage());
             return 2;

@@ -19,7 +19,7 @@ namespace {
 
 // Passes the run's progress on to the window's monitor and keeps it for the status line.
 class ProgressRelay : public RunMonitor {
-public:
+  public:
     ProgressRelay(RunMonitor& inner, std::function<void(int, int)> report)
         : m_inner(inner), m_report(std::move(report)) {}
     void setRange(int minimum, int maximum) override {
@@ -32,7 +32,7 @@ public:
         m_report(value, m_max);
     }
 
-private:
+  private:
     RunMonitor& m_inner;
     std::function<void(int, int)> m_report;
     int m_max = 0;
@@ -79,8 +79,7 @@ QString KeloController::helpPath() const {
     const QString beside = exe.filePath(QStringLiteral("Ajuda/kelo.htm"));
     // Installed, the page sits in the data folder next to the programs' folder.
     const QString installed = exe.filePath(QStringLiteral("../share/kelo/Ajuda/kelo.htm"));
-    return QFile::exists(beside) || !QFile::exists(installed) ? beside
-                                                              : QDir::cleanPath(installed);
+    return QFile::exists(beside) || !QFile::exists(installed) ? beside : QDir::cleanPath(installed);
 }
 
 QString KeloController::panelGroupName() const { return T(m_project.load.type); }
@@ -91,8 +90,12 @@ QVector<KeloController::PanelItem> KeloController::panelItems() const {
     const int ids[] = {PanelWheels, PanelAnalysis, PanelAxleLoad, PanelWheelLoad, PanelPressure,
                        PanelTy,     PanelTx,       PanelLx,       PanelArea,      PanelRadius};
     for (int id : ids) {
-        PanelItem it{id, texts.part(id, 0), texts.part(id, 1), m_panelValues.value(id),
-                     id != PanelWheels && id != PanelArea && id != PanelRadius, {}};
+        PanelItem it{id,
+                     texts.part(id, 0),
+                     texts.part(id, 1),
+                     m_panelValues.value(id),
+                     id != PanelWheels && id != PanelArea && id != PanelRadius,
+                     {}};
         if (id == PanelAnalysis) {
             if (FullAxleFits(m_project.load)) {
                 it.options = {T(TxtFullAxle), T(TxtHalfAxle)};
@@ -141,9 +144,12 @@ bool KeloController::askToSaveChanges() {
     if (!m_project.modified) return true;
     switch (m_prompter.message(T(TxtSaveQuestion), Prompter::Icon::Question,
                                Prompter::Buttons::YesNoCancel, Caption())) {
-        case Prompter::Answer::Yes: return saveCommand();
-        case Prompter::Answer::No: return true;
-        default: return false;
+        case Prompter::Answer::Yes:
+            return saveCommand();
+        case Prompter::Answer::No:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -300,7 +306,9 @@ void KeloController::loadPanelChanged(int id, const QString& text) {
             }
             (id == PanelTy ? l.axleSpacing : id == PanelTx ? l.wheelSpacing : l.track) = v;
             break;
-        default: m_panelValues[id] = m_panelBuilt.value(id); break;
+        default:
+            m_panelValues[id] = m_panelBuilt.value(id);
+            break;
     }
     LayOutWheels(l);
     emit panelValuesChanged();

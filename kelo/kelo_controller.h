@@ -17,7 +17,7 @@ namespace kelo {
 
 class KeloController : public QObject {
     Q_OBJECT
-public:
+  public:
     // One item of the load panel.
     struct PanelItem {
         int id;
@@ -32,8 +32,8 @@ public:
     const KeloProject& project() const { return m_project; }
 
     // --- what the window shows ---------------------------------------------------------------
-    QString windowCaption() const;      // "Kelo v.2.4.2 (jun/2020)"
-    QString fileStatusText() const;     // the file name, or "Estrutura Inicial"
+    QString windowCaption() const;   // "Kelo v.2.4.2 (jun/2020)"
+    QString fileStatusText() const;  // the file name, or "Estrutura Inicial"
     QString timeStatusText() const { return m_project.statusText; }
     bool showsChangedState() const { return m_project.modified; }
     int progressMaximum() const { return m_progressMax; }
@@ -53,28 +53,28 @@ public:
     // --- commands ----------------------------------------------------------------------------
     // A new project without asking, then the file of the command line (quotes removed) if any.
     void startUp(const QString& commandLine);
-    bool newProject();                       // Ctrl+N
-    bool open();                             // Ctrl+A: question, file dialog, OpenKeloFile
-    bool openFile(const QString& path);      // "ERRO 4" and the project unchanged on failure
-    bool save();                             // Ctrl+B
+    bool newProject();                   // Ctrl+N
+    bool open();                         // Ctrl+A: question, file dialog, OpenKeloFile
+    bool openFile(const QString& path);  // "ERRO 4" and the project unchanged on failure
+    bool save();                         // Ctrl+B
     bool saveAs();
-    bool requestExit();                      // true: the window may close
-    void selectLoadType(int index);          // a click in the list; -1: nothing selected
+    bool requestExit();              // true: the window may close
+    void selectLoadType(int index);  // a click in the list; -1: nothing selected
     void loadPanelChanged(int id, const QString& text);
-    void generatePoints();                   // 72
-    void toggleFrozenCoordinates();          // 70
-    void clearPointTable();                  // 73
-    void insertLayerBelow();                 // 81
-    void deleteSelectedLayer();              // 82
-    void toggleBehaviour(int row);           // double-click on column 3 of a layer row
+    void generatePoints();           // 72
+    void toggleFrozenCoordinates();  // 70
+    void clearPointTable();          // 73
+    void insertLayerBelow();         // 81
+    void deleteSelectedLayer();      // 82
+    void toggleBehaviour(int row);   // double-click on column 3 of a layer row
     // "Calcular". Returns true when the table was filled.
     bool calculate(RunMonitor& monitor);
-    void exportCsv();                        // 75
-    void help();                             // F1
+    void exportCsv();  // 75
+    void help();       // F1
     // A change to the data: modified, results dropped, export greyed.
     void markChanged();
 
-signals:
+  signals:
     void stateChanged();        // status line, icon, menus, caption
     void tablesChanged();       // cells of either table (beyond what the grids report)
     void panelRebuilt();        // the panel's items are new: rebuild it from panelItems()
@@ -82,7 +82,7 @@ signals:
     void listSelectionChanged(int index);
     void progressChanged(int value, int maximum);
 
-private:
+  private:
     bool askToSaveChanges();
     bool saveCommand();
     void buildLoadPanel();

@@ -41,7 +41,8 @@ bool WriteKeloFile(QIODevice& device, const KeloFileContent& c, int version) {
         w.writeString(c.statusText);
         w.writeInt32(static_cast<int32_t>(c.points.size()));
         for (const QStringList& row : c.points)
-            for (int k = 0; k < kPointTexts; ++k) w.writeString(k < row.size() ? row[k] : QString());
+            for (int k = 0; k < kPointTexts; ++k)
+                w.writeString(k < row.size() ? row[k] : QString());
     }
     return w.ok();
 }

@@ -30,7 +30,7 @@ constexpr int kMinLayers = 2;
 constexpr int kMaxEditedLayers = 8;
 
 class KeloProject {
-public:
+  public:
     KeloProject();
     KeloProject(const KeloProject&) = delete;
     KeloProject& operator=(const KeloProject&) = delete;
@@ -40,12 +40,12 @@ public:
     LoadConfiguration load;
     int listIndex = kFreshListIndex;  // entry chosen in the load-type list
 
-    QString fileName;          // empty for a new project
-    bool modified = false;     // unsaved changes
-    bool askForName = true;    // the next save asks for a file name
+    QString fileName;             // empty for a new project
+    bool modified = false;        // unsaved changes
+    bool askForName = true;       // the next save asks for a file name
     bool resultsPresent = false;  // the point results belong to the current data
-    int pointCount = 0;        // complete point rows of the last calculation
-    QString statusText;        // processing time of the last calculation
+    int pointCount = 0;           // complete point rows of the last calculation
+    QString statusText;           // processing time of the last calculation
 
     int layerCount() const { return layers.rows() - 1; }
     // The four layers of a new project, numbered, row 1 highlighted; points cleared from

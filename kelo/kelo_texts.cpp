@@ -19,7 +19,8 @@ const TextTable& KeloTexts() {
         {3000, "Eixo especial"},
         {3001, "Eixo padrão rodoviário"},
 
-        {TxtThicknessLimits, "Verifique a espessura das camadas. O limite está entre ]0,0; 75,0]cm"},
+        {TxtThicknessLimits,
+         "Verifique a espessura das camadas. O limite está entre ]0,0; 75,0]cm"},
         {TxtPoissonLimits, "Coeficiente de Poisson fora do limite de cálculo [0,05, 0,499]"},
         {TxtInvalidModulus, "Módulo de Resiliência Inválido."},
         {TxtBondLimits,

@@ -69,22 +69,33 @@ std::vector<WheelLoad> WheelCentres(const LoadConfiguration& cfg) {
     const double tx = cfg.wheelSpacing, ty = cfg.axleSpacing;
     std::vector<WheelLoad> side;
     switch (cfg.type) {
-        case SingleAxle: side = {{0, 0}}; break;
+        case SingleAxle:
+            side = {{0, 0}};
+            break;
         case TwoSingleSteering:
-        case TwoSingleSuper: side = {{0, ty / 2}, {0, -ty / 2}}; break;
-        case ThreeSingleSuper: side = {{0, ty}, {0, 0}, {0, -ty}}; break;
+        case TwoSingleSuper:
+            side = {{0, ty / 2}, {0, -ty / 2}};
+            break;
+        case ThreeSingleSuper:
+            side = {{0, ty}, {0, 0}, {0, -ty}};
+            break;
         case DualAxle:
-        case StandardAxle: side = {{tx / 2, 0}, {-tx / 2, 0}}; break;
+        case StandardAxle:
+            side = {{tx / 2, 0}, {-tx / 2, 0}};
+            break;
         case TwoDual:
         case TwoDualTandem:
             side = {{tx / 2, ty / 2}, {tx / 2, -ty / 2}, {-tx / 2, ty / 2}, {-tx / 2, -ty / 2}};
             break;
         case ThreeDualTandem:
-            side = {{tx / 2, ty}, {tx / 2, 0}, {tx / 2, -ty}, {-tx / 2, ty}, {-tx / 2, 0},
-                    {-tx / 2, -ty}};
+            side = {{tx / 2, ty},  {tx / 2, 0},  {tx / 2, -ty},
+                    {-tx / 2, ty}, {-tx / 2, 0}, {-tx / 2, -ty}};
             break;
-        case SpecialAxle: side = {{tx / 2, 0}, {-tx / 2, 0}, {tx / 2, -ty / 2}}; break;
-        default: break;
+        case SpecialAxle:
+            side = {{tx / 2, 0}, {-tx / 2, 0}, {tx / 2, -ty / 2}};
+            break;
+        default:
+            break;
     }
     std::vector<WheelLoad> all = side;
     // The other side of the axle is the same group shifted by the track.

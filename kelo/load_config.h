@@ -27,11 +27,11 @@ enum LoadType : std::int32_t {
 
 struct LoadPreset {
     std::int32_t type;
-    double axleLoad;     // t
+    double axleLoad;  // t
     int wheelsPerSide;
-    double pressure;     // MPa
-    double wheelSpacing; // Tx, cm
-    double axleSpacing;  // Ty, cm
+    double pressure;      // MPa
+    double wheelSpacing;  // Tx, cm
+    double axleSpacing;   // Ty, cm
 };
 
 constexpr int kLoadTypeCount = 10;
@@ -46,13 +46,13 @@ int ListIndexOfType(std::int32_t type);
 
 struct LoadConfiguration {
     std::int32_t type = StandardAxle;
-    double axleLoad = 8.2;       // t, whole axle group
-    double area = 0;             // cm², one wheel
-    double wheelSpacing = 32.4;  // Tx
-    double axleSpacing = 0;      // Ty
-    LoadSet loads{};             // count = wheels per side; pressure, radius, centres
+    double axleLoad = 8.2;         // t, whole axle group
+    double area = 0;               // cm², one wheel
+    double wheelSpacing = 32.4;    // Tx
+    double axleSpacing = 0;        // Ty
+    LoadSet loads{};               // count = wheels per side; pressure, radius, centres
     double track = kDefaultTrack;  // Lx, "Bitola"
-    std::int32_t fullAxle = 0;   // 1 = both sides loaded
+    std::int32_t fullAxle = 0;     // 1 = both sides loaded
 
     bool operator==(const LoadConfiguration&) const;
 };

@@ -28,7 +28,7 @@ namespace {
 
 // The window's run monitor: the progress bar follows the rows and the window keeps painting.
 class WindowMonitor : public RunMonitor {
-public:
+  public:
     explicit WindowMonitor(StatusLine* line) : m_line(line) {}
     void setRange(int minimum, int maximum) override { m_line->setProgressRange(minimum, maximum); }
     void setValue(int value) override {
@@ -36,7 +36,7 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
-private:
+  private:
     StatusLine* m_line;
 };
 
@@ -106,8 +106,8 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     root->addWidget(m_points, 5);
 
     m_status = new StatusLine(this);
-    m_status->setPartEdges({StatusLine::pixels(30), StatusLine::fraction(0.60),
-                            StatusLine::fraction(0.75)});
+    m_status->setPartEdges(
+        {StatusLine::pixels(30), StatusLine::fraction(0.60), StatusLine::fraction(0.75)});
     m_status->setIconPart(0);
     m_status->setIcons({QIcon(QStringLiteral(":/kelo/state_saved.svg")),
                         QIcon(QStringLiteral(":/kelo/state_changed.svg"))});
@@ -218,8 +218,8 @@ void CModulo1Dlg::buildLoadList() {
     for (const LoadPreset& p : LoadPresets()) {
         // The standard axle is drawn as the dual wheel it is.
         const int picture = p.type == StandardAxle ? DualAxle : p.type;
-        auto* item = new QListWidgetItem(
-            QIcon(QStringLiteral(":/kelo/axle_%1.svg").arg(picture)), T(p.type), m_loadList);
+        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/kelo/axle_%1.svg").arg(picture)),
+                                         T(p.type), m_loadList);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 }
@@ -297,8 +297,10 @@ void CModulo1Dlg::rebuildPanel() {
     for (const auto& it : m_controller.panelItems()) {
         PropertyItem* item = m_panel->addItem(group, it.id, it.label, it.value, it.description);
         if (!it.options.isEmpty()) item->setOptions(it.options, true);
-        if (!it.editable) item->setReadOnly(true);
-        else if (it.options.isEmpty()) item->setAcceptedChars(QStringLiteral("0123456789,"));
+        if (!it.editable)
+            item->setReadOnly(true);
+        else if (it.options.isEmpty())
+            item->setAcceptedChars(QStringLiteral("0123456789,"));
     }
     m_panel->expandAll();
 }

@@ -17,7 +17,7 @@ class StatusLine;
 
 class CModulo1Dlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CModulo1Dlg(QWidget* parent = nullptr);
     ~CModulo1Dlg() override;
 
@@ -41,15 +41,15 @@ public:
     void onTools();
     void onStructure();
 
-public slots:
+  public slots:
     void done(int r) override;  // OK, Cancel, Esc: the exit command
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildMenu();
     void buildLoadList();
     void setUpTables();

@@ -59,10 +59,10 @@ struct Column {
     double tolerance;  // what the printed format keeps
 };
 const Column kColumns[] = {
-    {6, &PointResponse::uZ, 10000, 1e-5},     {7, &PointResponse::sigmaX, 1, 1e-6},
-    {9, &PointResponse::sigmaZ, 1, 1e-6},     {12, &PointResponse::tauXZ, 1, 1e-6},
-    {13, &PointResponse::epsX, 1, 0},         {15, &PointResponse::epsZ, 1, 0},
-    {19, &PointResponse::sigma1, 1, 1e-6},    {26, &PointResponse::octShear, 1, 1e-6},
+    {6, &PointResponse::uZ, 10000, 1e-5},  {7, &PointResponse::sigmaX, 1, 1e-6},
+    {9, &PointResponse::sigmaZ, 1, 1e-6},  {12, &PointResponse::tauXZ, 1, 1e-6},
+    {13, &PointResponse::epsX, 1, 0},      {15, &PointResponse::epsZ, 1, 0},
+    {19, &PointResponse::sigma1, 1, 1e-6}, {26, &PointResponse::octShear, 1, 1e-6},
 };
 
 void ExpectRow(const Fixture& f, int row, const PointResponse& expected) {
@@ -120,7 +120,7 @@ TEST(kelo_Calculation, EveryRowMatchesItsOwnEngineCall) {
 TEST(kelo_Calculation, EngineFailureShowsTheCodeInRed) {
     Fixture f;
     f.p.layers.setText(1, ColThickness, "5,0");  // thinner than 0.675 a
-    f.point(1, "0", "0", "-1");  // |z|/a = 0.09 reaches the engine as it is
+    f.point(1, "0", "0", "-1");                  // |z|/a = 0.09 reaches the engine as it is
     f.point(2, "0", "0", "20");
     f.p.points.setText(1, 9, "0,5");  // an old result: emptied
     ASSERT_EQ(RunCalculation(f.p, f.monitor), 0);

@@ -17,8 +17,9 @@ QByteArray Repeat(const char* piece, int n) {
 TEST(kelo_Csv, BytesOfASmallProject) {
     KeloProject p;
     ApplyPreset(p.load, 0);
-    p.setLayerRows({{"10,0", "2,4", "LINEAR", "4.500", "0,0", "0,0", "0,0", "0,0", "0,30", "1"},
-                    {"0,0", "1,8", "NÃO LINEAR", "(101)", "150", "0,3", "-0,3", "0,0", "0,40", "0"}});
+    p.setLayerRows(
+        {{"10,0", "2,4", "LINEAR", "4.500", "0,0", "0,0", "0,0", "0,0", "0,30", "1"},
+         {"0,0", "1,8", "NÃO LINEAR", "(101)", "150", "0,3", "-0,3", "0,0", "0,40", "0"}});
     // Row 1: a computed point; row 2: no X, skipped; row 3: an engine error.
     p.points.setText(1, 1, "16,2");
     p.points.setText(1, 2, "0");
@@ -35,8 +36,10 @@ TEST(kelo_Csv, BytesOfASmallProject) {
 
     QByteArray expected =
         "DADOS DA ESTRUTURA\r\n"
-        "CAMADA;ESPESSURA (cm);MASSA ESP (g/cm\xb3);COMPORTAMENTO;M\xd3" "DULO MPa;k1;k2;k3;k4;"
-        "COEF POISSON;ADER\xca" "NCIA\r\n"
+        "CAMADA;ESPESSURA (cm);MASSA ESP (g/cm\xb3);COMPORTAMENTO;M\xd3"
+        "DULO MPa;k1;k2;k3;k4;"
+        "COEF POISSON;ADER\xca"
+        "NCIA\r\n"
         "1;10,0;2,4;LINEAR;4.500;0,0;0,0;0,0;0,0;0,30;1\r\n"
         "2;0,0;1,8;N\xc3O LINEAR;101;150;0,3;-0,3;0,0;0,40;0\r\n"
         "\r\n"

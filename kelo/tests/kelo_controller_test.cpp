@@ -133,7 +133,10 @@ TEST(kelo_Controller, ChoosingALoadType) {
 
 TEST(kelo_Controller, StructureMenuOffers) {
     Fixture f;
-    struct Case { int highlighted; bool insert, remove; };
+    struct Case {
+        int highlighted;
+        bool insert, remove;
+    };
     for (const Case& k : {Case{1, true, false}, Case{2, true, true}, Case{4, false, false}}) {
         f.p().layers.setCurrentCell(k.highlighted, 2);
         EXPECT_EQ(f.p().layers.highlightedRow(), k.highlighted);

@@ -22,10 +22,10 @@ QStringList LayerRow(const KeloProject& p, int r) {
 
 // A project unlike the new one: three layers, the special axle on the full axle, results.
 void MakeEdited(KeloProject& p) {
-    p.setLayerRows({{"12,5", "2,35", "LINEAR", "5200", "0,0", "0,0", "0,0", "0,0", "0,30", "1"},
-                    {"30,0", "2,10", "NÃO LINEAR", "(112)", "400", "0,4", "-0,2", "0,1", "0,35",
-                     "0,5"},
-                    {"0,0", "1,8", "LINEAR", "90", "0,0", "0,0", "0,0", "0,0", "0,45", "0"}});
+    p.setLayerRows(
+        {{"12,5", "2,35", "LINEAR", "5200", "0,0", "0,0", "0,0", "0,0", "0,30", "1"},
+         {"30,0", "2,10", "NÃO LINEAR", "(112)", "400", "0,4", "-0,2", "0,1", "0,35", "0,5"},
+         {"0,0", "1,8", "LINEAR", "90", "0,0", "0,0", "0,0", "0,0", "0,45", "0"}});
     p.listIndex = 7;
     ApplyPreset(p.load, 7);
     p.load.fullAxle = 1;
@@ -34,7 +34,8 @@ void MakeEdited(KeloProject& p) {
         p.points.setText(r, 1, QString::number(r * 10) + ",5");
         p.points.setText(r, 2, "0");
         p.points.setText(r, 3, "7,25");
-        for (int c = 4; c < kPointColumns; ++c) p.points.setText(r, c, QString::number(r * c) + ",125");
+        for (int c = 4; c < kPointColumns; ++c)
+            p.points.setText(r, c, QString::number(r * c) + ",125");
     }
     p.resultsPresent = true;
     p.pointCount = 3;
@@ -116,8 +117,8 @@ TEST(kelo_File, Version2014HasNoDensity) {
     ASSERT_TRUE(OpenKeloFile(p, Data("version2014_no_density.pKL")));
     ASSERT_EQ(p.layerCount(), 3);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(p.layers.text(r, ColDensity), "1,8") << r;
-    EXPECT_EQ(LayerRow(p, 2), QStringList({"2", "25,0", "1,8", "NÃO LINEAR", "(--)", "400",
-                                           "0,4", "-0,2", "0,1", "0,35", "1"}));
+    EXPECT_EQ(LayerRow(p, 2), QStringList({"2", "25,0", "1,8", "NÃO LINEAR", "(--)", "400", "0,4",
+                                           "-0,2", "0,1", "0,35", "1"}));
     EXPECT_DOUBLE_EQ(p.load.track, 181.0);
     EXPECT_EQ(p.load.fullAxle, 0);
     EXPECT_EQ(p.load.type, DualAxle);

@@ -22,13 +22,19 @@ TEST(kelo_LoadConfig, StandardAxleWheelLoadAreaAndRadius) {
 }
 
 TEST(kelo_LoadConfig, PresetsInListOrder) {
-    struct Row { int index; int type; double axle; int wheels; double p, tx, ty; };
+    struct Row {
+        int index;
+        int type;
+        double axle;
+        int wheels;
+        double p, tx, ty;
+    };
     const Row rows[] = {
-        {0, 3001, 8.2, 2, 0.56, 32.4, 0},  {1, 2992, 6.0, 1, 0.8, 0, 0},
-        {2, 2993, 12.0, 2, 0.8, 0, 120},   {3, 2996, 10.0, 2, 0.8, 32.4, 0},
+        {0, 3001, 8.2, 2, 0.56, 32.4, 0},   {1, 2992, 6.0, 1, 0.8, 0, 0},
+        {2, 2993, 12.0, 2, 0.8, 0, 120},    {3, 2996, 10.0, 2, 0.8, 32.4, 0},
         {4, 2997, 15.0, 4, 0.8, 32.4, 120}, {5, 2998, 17.0, 4, 0.8, 32.4, 120},
         {6, 2999, 25.5, 6, 0.8, 32.4, 120}, {7, 3000, 9.0, 3, 0.8, 32.4, 120},
-        {8, 2994, 17.0, 2, 0.85, 0, 120},  {9, 2995, 25.5, 3, 0.85, 0, 120},
+        {8, 2994, 17.0, 2, 0.85, 0, 120},   {9, 2995, 25.5, 3, 0.85, 0, 120},
     };
     for (const Row& r : rows) {
         LoadConfiguration cfg;
@@ -57,7 +63,7 @@ TEST(kelo_LoadConfig, WheelLayoutBothSides) {
     ApplyPreset(cfg, 4);  // 2997: Tx 32.4, Ty 120, four wheels per side
     const auto c = WheelCentres(cfg);
     ASSERT_EQ(c.size(), 8u);
-    const double expect[8][2] = {{16.2, 60},  {16.2, -60},  {-16.2, 60},  {-16.2, -60},
+    const double expect[8][2] = {{16.2, 60},  {16.2, -60},  {-16.2, 60}, {-16.2, -60},
                                  {197.2, 60}, {197.2, -60}, {164.8, 60}, {164.8, -60}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_NEAR(c[i].x, expect[i][0], 1e-12) << i;

@@ -6,13 +6,13 @@ using namespace kelo;
 
 TEST(kelo_PointResults, ColumnsUnitsAndFormats) {
     PointResponse r;
-    r.uX = 0.0012345;     // cm → 12,345 µm
+    r.uX = 0.0012345;  // cm → 12,345 µm
     r.uZ = -0.05;
     r.sigmaX = 0.5;
-    r.tauYZ = -0.125;     // column 11 "Syz" before column 12 "Sxz"
+    r.tauYZ = -0.125;  // column 11 "Syz" before column 12 "Sxz"
     r.tauXZ = 0.25;
     r.epsX = -1.5e-4;
-    r.gammaYZ = 2e-5;     // column 17 "Eyz" before column 18 "Exz"
+    r.gammaYZ = 2e-5;  // column 17 "Eyz" before column 18 "Exz"
     r.octShear = 1.0 / 3;
     const auto t = FormatResults(r);
     EXPECT_EQ(t[0], "12,34500");
@@ -43,6 +43,6 @@ TEST(kelo_PointResults, NearSurfaceRule) {
     EXPECT_TRUE(IsNearSurface(1.0, 10.8));
     EXPECT_FALSE(IsNearSurface(0.005, 10.8));
     EXPECT_FALSE(IsNearSurface(0.01, 10.8));
-    EXPECT_FALSE(IsNearSurface(2.16, 10.8));   // z/a = 0.2
-    EXPECT_TRUE(IsNearSurface(2.14, 10.8));    // z/a = 0.198
+    EXPECT_FALSE(IsNearSurface(2.16, 10.8));  // z/a = 0.2
+    EXPECT_TRUE(IsNearSurface(2.14, 10.8));   // z/a = 0.198
 }

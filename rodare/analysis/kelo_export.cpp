@@ -98,7 +98,9 @@ bool SaveKeloExport(const Project& project, const QString& path) {
     return f.commit();
 }
 
-QString KeloExportPath() { return QDir(QDir::tempPath()).filePath(QStringLiteral("DadosRodare.pKL")); }
+QString KeloExportPath() {
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("DadosRodare.pKL"));
+}
 
 bool ExportToKelo(const Project& project, Prompter& prompter) {
     const QString path = KeloExportPath();

@@ -59,8 +59,8 @@ TEST(rodare_KeloExport, FileLayout) {
     EXPECT_EQ(rows[1], QStringList({"20,00", "2,250", "NÃO LINEAR", "(--)", "400,000", "0,400",
                                     "-0,200", "0,100", "0,35", "1"}));
     // The sigmoidal layer goes with its initial modulus Ei, kept in k1.
-    EXPECT_EQ(rows[2], QStringList({"15,00", "2,300", "LINEAR", "15000", "0,0", "0,0", "0,0",
-                                    "0,0", "0,20", "0"}));
+    EXPECT_EQ(rows[2], QStringList({"15,00", "2,300", "LINEAR", "15000", "0,0", "0,0", "0,0", "0,0",
+                                    "0,20", "0"}));
     EXPECT_EQ(rows[3][0], "0,00");  // the subgrade keeps its stored thickness
     EXPECT_EQ(rows[3][3], "100");
 
