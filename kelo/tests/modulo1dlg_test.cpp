@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMap>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,6 +67,21 @@ TEST(kelo_Window, NewProjectState) {
     w.dlg.refreshMenus();
     EXPECT_FALSE(w.dlg.exportAction()->isEnabled());
     EXPECT_EQ(w.dlg.minimumSize(), w.dlg.size());
+    // The menu's accelerators.
+    QMap<QString, QString> keys;
+    for (QAction* a : w.dlg.actions()) keys[a->text()] = a->shortcut().toString();
+    EXPECT_EQ(keys.value("&Novo"), "Ctrl+N");
+    EXPECT_EQ(keys.value("&Abrir..."), "Ctrl+A");
+    EXPECT_EQ(keys.value("&Salvar..."), "Ctrl+B");
+    EXPECT_EQ(keys.value("Conteúdo"), "F1");
+    EXPECT_EQ(keys.value("&Sobre..."), "Alt+F1");
+}
+
+TEST(kelo_Window, EscapeClosesAnUnchangedProject) {
+    App();
+    Window w;
+    QTest::keyClick(&w.dlg, Qt::Key_Escape);
+    EXPECT_FALSE(w.dlg.isVisible());
 }
 
 TEST(kelo_Window, TypingAThicknessMarksTheChangeAndCalculateFillsThePoints) {
