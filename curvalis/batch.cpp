@@ -1,0 +1,273 @@
+#include "curvalis/batch.h"
+
+#include <QFile>
+
+#include "common/fields.h"
+#include "common/prompter.h"
+#include "common/ptbr.h"
+#include "common/run_monitor.h"
+#include "curvalis/basin_controller.h"
+#include "curvalis/basin_file.h"
+#include "curvalis/basin_import.h"
+#include "curvalis/basin_report.h"
+
+namespace curvalis {
+
+namespace {
+
+void writeLine(QIODevice& dev, const QString& text) { dev.write((text + u'\n').toUtf8()); }
+
+// Forwards everything and remembers whether a message was shown, so the batch can tell a silent
+// refusal (a basin file without the keyword line) from one the user has already been told of.
+class CountingPrompter : public Prompter {
+public:
+    explicit CountingPrompter(Prompter& inner) : inner_(inner) {}
+    int shown = 0;
+    Answer message(const QString& text, Icon icon, Buttons buttons,
+                   const QString& caption) override {
+        ++shown;
+        return inner_.message(text, icon, buttons, caption);
+    }
+    QString openFileName(const QString& f, const QString& e, const QString& n) override {
+        return inner_.openFileName(f, e, n);
+    }
+    QString saveFileName(const QString& f, const QString& e, const QString& n) override {
+        return inner_.saveFileName(f, e, n);
+    }
+    bool shellOpen(const QString& path) override { return inner_.shellOpen(path); }
+
+private:
+    Prompter& inner_;
+};
+
+QString qualityName(int quality) {
+    switch (static_cast<FitQuality>(quality)) {
+    case FitQuality::Good: return QStringLiteral("boa");
+    case FitQuality::Fair: return QStringLiteral("regular");
+    case FitQuality::Poor: return QStringLiteral("ruim");
+    case FitQuality::NotAnalysed: break;
+    }
+    return QStringLiteral("não calculada");
+}
+
+// The controller with the window's progress display replaced by lines on standard error.
+class BatchController : public BasinController {
+public:
+    BatchController(Prompter& prompter, QIODevice& err) : BasinController(prompter), err_(err) {}
+    int total = 0;
+    qint64 startMs = 0;
+
+    void basinDone(int basin, const SearchReport& report) override {
+        ++done_;
+        const DeflectionBasin& b = project().basins[basin];
+        const QString result =
+            report.stored ? qualityName(b.quality) + QStringLiteral(", RMS ") + FieldAt(b.resultText, 0)
+                          : QStringLiteral("sem resultado novo");
+        writeLine(err_, ptbr::sprintf("[%d/%d] bacia %s: %s (%d avaliações, %s)",
+                                      {done_, total, b.numberText, result, report.evaluations,
+                                       elapsedText(steadyClockMs() - startMs).trimmed()}));
+    }
+
+private:
+    QIODevice& err_;
+    int done_ = 0;
+};
+
+// "count;" then six cells per layer, each kind one of the program's names and each interface
+// one of its three texts; the values themselves are checked by the search.
+bool parseStructureOption(const QString& text, BasinStructure& out) {
+    const int count = ptbr::parseInt(FieldAt(text, 0));
+    if (count < 1 || count > kMaxStructureLayers) return false;
+    if (text.count(u';') < 6 * count) return false;
+    const BasinStructure s = parseStructureText(text);
+    if (s.layers.size() != count) return false;
+    for (const BasinLayer& l : s.layers) {
+        if (!layerKindFromName(l.kind)) return false;
+        if (l.interface != kBonded && l.interface != kUnbonded && l.interface != kNoInterface)
+            return false;
+    }
+    out = s;
+    for (int k = 0; k < count; ++k) out.layers[k].label = layerLabel(k + 1, s.layers[k].fixed());
+    return true;
+}
+
+struct Options {
+    QString importPath, openPath, structure, savePath, reportPath;
+    bool analyse = false;
+    BasinChoice choice = BasinChoice::All;
+    int threads = 0;
+    bool help = false;
+};
+
+// Empty when the command line is sound, else what is wrong with it.
+QString parseOptions(const QStringList& args, Options& o) {
+    bool haveStructure = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto value = [&](QString& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else if (a == QLatin1String("--import")) {
+            if (!value(o.importPath)) return QStringLiteral("Falta o arquivo de --import");
+        } else if (a == QLatin1String("--open")) {
+            if (!value(o.openPath)) return QStringLiteral("Falta o arquivo de --open");
+        } else if (a == QLatin1String("--analyse")) {
+            o.analyse = true;
+            o.choice = BasinChoice::All;
+        } else if (a == QLatin1String("--backanalyse")) {
+            if (!value(v)) return QStringLiteral("Falta o modo de --backanalyse (all ou pending)");
+            if (v == QLatin1String("all")) o.choice = BasinChoice::All;
+            else if (v == QLatin1String("pending")) o.choice = BasinChoice::NotAnalysed;
+            else return QStringLiteral("Modo desconhecido em --backanalyse: ") + v;
+            o.analyse = true;
+        } else if (a == QLatin1String("--structure")) {
+            if (!value(o.structure)) return QStringLiteral("Falta a estrutura de --structure");
+            haveStructure = true;
+        } else if (a == QLatin1String("--threads")) {
+            bool ok = false;
+            if (!value(v) || (o.threads = v.toInt(&ok), !ok) || o.threads < 0)
+                return QStringLiteral("--threads pede um número inteiro de 0 em diante");
+        } else if (a == QLatin1String("--save")) {
+            if (!value(o.savePath)) return QStringLiteral("Falta o arquivo de --save");
+        } else if (a == QLatin1String("--report")) {
+            if (!value(o.reportPath)) return QStringLiteral("Falta o arquivo de --report");
+        } else {
+            return QStringLiteral("Opção inválida: ") + a;
+        }
+    }
+    if (o.help) return {};
+    if (o.importPath.isEmpty() == o.openPath.isEmpty())
+        return QStringLiteral("Indique um arquivo de bacias (--import) ou um projeto (--open)");
+    if (haveStructure && !o.analyse)
+        return QStringLiteral("--structure vale para as bacias retroanalisadas: use --backanalyse");
+    return {};
+}
+
+}  // namespace
+
+bool IsBatchCommandLine(const QStringList& args) {
+    return !args.isEmpty() && args.first().startsWith(QStringLiteral("--"));
+}
+
+QString CurvalisBatchUsage() {
+    return QStringLiteral(
+        "Uso: curvalis --import BACIAS.csv [opções]\n"
+        "     curvalis --open PROJETO.bac [opções]\n"
+        "\n"
+        "  --import BACIAS.csv      importa um arquivo de bacias (\"Importar arquivo de bacias\")\n"
+        "  --open PROJETO.bac       abre um projeto do Curvalis\n"
+        "  --backanalyse all        retroanalisa todas as bacias (\"Todas as bacias\")\n"
+        "  --backanalyse pending    retroanalisa as bacias ainda não calculadas\n"
+        "  --analyse                o mesmo que --backanalyse all\n"
+        "  --structure TEXTO        estrutura de partida aplicada às bacias retroanalisadas, na\n"
+        "                           forma gravada no projeto, por exemplo\n"
+        "                           \"3;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;"
+        "2;Camadas Granulares;20,0;400;0,40;NÃO ADERIDO;3;Subleito;0;150;0,45;-;\"\n"
+        "                           (\"< 1 >\" no rótulo mantém fixo o módulo da camada)\n"
+        "  --threads N              núcleos usados na busca (0: todos, o padrão)\n"
+        "  --save SAIDA.bac         grava o projeto\n"
+        "  --report SAIDA.csv       grava o relatório (\"Exportar resultados para o Excel\")\n"
+        "  --help                   mostra esta ajuda\n"
+        "\n"
+        "Na saída padrão sai uma linha por bacia: número; estaca; qualidade; RMS; módulos (MPa).\n"
+        "Mensagens e progresso vão para a saída de erros. Código de saída: 0 sucesso, 1 falha de\n"
+        "uma etapa (arquivo, estrutura, bacia não retroanalisada), 2 linha de comando inválida.");
+}
+
+int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, QIODevice& err) {
+    Options o;
+    if (const QString wrong = parseOptions(args, o); !wrong.isEmpty()) {
+        writeLine(err, wrong + QStringLiteral("\n\n") + CurvalisBatchUsage());
+        return 2;
+    }
+    if (o.help) {
+        writeLine(out, CurvalisBatchUsage());
+        return 0;
+    }
+    BasinStructure trial;
+    if (!o.structure.isEmpty() && !parseStructureOption(o.structure, trial)) {
+        writeLine(err, QStringLiteral("Estrutura inválida em --structure: ") + o.structure +
+                           QStringLiteral("\n\n") + CurvalisBatchUsage());
+        return 2;
+    }
+
+    CountingPrompter prompter(outer);
+    BatchController c(prompter, err);
+    BasinSet& set = c.project();
+    if (!o.importPath.isEmpty()) {
+        if (!ImportBasinCsv(o.importPath, set, prompter)) {
+            if (prompter.shown == 0)
+                outer.message(QStringLiteral("Arquivo de bacias não reconhecido (a primeira "
+                                                "linha deve começar com CURVALIS): ") +
+                                     o.importPath,
+                                 Prompter::Icon::Error);
+            return 1;
+        }
+    } else if (!OpenBasinProject(o.openPath, set, prompter)) {
+        return 1;
+    }
+    c.projectLoaded();
+
+    bool ok = true;
+    if (o.analyse) {
+        const bool all = o.choice == BasinChoice::All;
+        int first = -1;
+        c.total = 0;
+        for (int i = 0; i < set.basins.size(); ++i) {
+            if (!all && set.basins[i].quality != 0) continue;
+            if (first < 0) first = i;
+            ++c.total;
+        }
+        if (first >= 0) {
+            // As the user would: show a basin that is about to be analysed and type the
+            // structure into it; the batch then applies it to the others.
+            if (!o.structure.isEmpty()) {
+                set.basins[first].structureText = structureText(trial);
+                c.ShowBasin(first);
+                c.StructureChanged();
+            }
+            NullRunMonitor monitor;
+            c.startMs = steadyClockMs();
+            const BatchReport r = c.runAll(o.choice, monitor, o.threads);
+            int missing = 0;
+            for (const DeflectionBasin& b : set.basins)
+                if (b.quality == 0) ++missing;
+            if (!r.started || r.interrupted || missing > 0) {
+                writeLine(err, ptbr::sprintf("%d bacia(s) sem retroanálise.", {missing}));
+                ok = false;
+            }
+        }
+    }
+    if (!o.savePath.isEmpty()) {
+        set.filePath = o.savePath;
+        set.askForName = false;
+        if (!SaveBasinProject(set, prompter)) ok = false;
+    }
+    if (!o.reportPath.isEmpty() && !ExportBasinReportTo(o.reportPath, set, prompter)) ok = false;
+
+    writeLine(out, QStringLiteral("BACIA;ESTACA;QUALIDADE;RMS;MÓDULOS (MPa)"));
+    for (const DeflectionBasin& b : set.basins) {
+        QString line = b.numberText + u';' + b.stationText + u';' + qualityName(b.quality) + u';' +
+                       (b.quality != 0 ? FieldAt(b.resultText, 0) : QString());
+        if (!b.structureText.isEmpty())
+            for (const BasinLayer& l : parseStructureText(b.structureText).layers)
+                line += u';' + l.modulus;
+        writeLine(out, line);
+    }
+    return ok ? 0 : 1;
+}
+
+int RunCurvalisBatch(const QStringList& args) {
+    ConsolePrompter prompter;
+    QFile out, err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return RunCurvalisBatch(args, prompter, out, err);
+}
+
+}  // namespace curvalis

@@ -1,0 +1,30 @@
+#pragma once
+// Curvalis without a window:
+//   curvalis --import BACIAS.csv | --open PROJETO.bac
+//            [--backanalyse all|pending | --analyse] [--structure TEXTO] [--threads N]
+//            [--save SAIDA.bac] [--report SAIDA.csv]
+// The job runs through the same controller the window uses. Messages go through the prompter,
+// progress to `err`, and one line per basin to `out`.
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+class Prompter;
+
+namespace curvalis {
+
+// True when the arguments (without the program name) ask for batch mode: the first starts
+// with "--".
+bool IsBatchCommandLine(const QStringList& args);
+
+// Exit status: 0 done, 1 a step failed (file, structure, a basin left unanalysed), 2 a wrong
+// command line. Needs a QCoreApplication.
+int RunCurvalisBatch(const QStringList& args, Prompter& prompter, QIODevice& out, QIODevice& err);
+// With the console prompter, standard output and standard error.
+int RunCurvalisBatch(const QStringList& args);
+
+// The options, as printed by --help and when nothing was asked.
+QString CurvalisBatchUsage();
+
+}  // namespace curvalis

@@ -1,0 +1,308 @@
+#include "curvalis/batch.h"
+
+#include "common/cp1252.h"
+#include "common/prompter.h"
+#include "curvalis/basin_file.h"
+#include "curvalis/basin_import.h"
+#include "curvalis/basin_set.h"
+#include "curvalis/curvalis_texts.h"
+#include "engine/layered_elastic.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace curvalis;
+
+namespace {
+
+QString data(const char* name) { return QStringLiteral(CURVALIS_TEST_DATA "/") + name; }
+const QString kTemplate = QStringLiteral(CURVALIS_TEMPLATE);
+
+// The template's basins as the test reads them itself: load (kgf) and deflections (µm).
+struct TemplateBasin {
+    double load;
+    std::vector<double> deflections;
+};
+const double kOffsets[] = {0, 20, 30, 45, 60, 90, 120, 150, 180};
+const double kRadius = 15.0;
+
+double number(QString t) { return t.replace(u',', u'.').toDouble(); }
+
+std::vector<TemplateBasin> templateBasins() {
+    QFile f(kTemplate);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<TemplateBasin> out;
+    for (qsizetype i = 4; i < lines.size(); ++i) {
+        const QStringList f = lines[i].trimmed().split(u';');
+        TemplateBasin b{number(f[3]), {}};
+        for (qsizetype k = 8; k < f.size(); ++k) b.deflections.push_back(number(f[k]));
+        out.push_back(b);
+    }
+    return out;
+}
+
+// RMS relative error of a three-layer unbonded structure against a basin, straight from the
+// engine: contact pressure P / (π r²) · 0,1 MPa, deflections at the surface in µm.
+double engineRms(const TemplateBasin& b, const double h[3], const double e[3], const double nu[3]) {
+    LoadSet loads;
+    loads.count = 1;
+    loads.radius = kRadius;
+    loads.pressure = b.load / (std::acos(-1.0) * kRadius * kRadius) * 0.1;
+    LayerList layers;
+    layers.count = 3;
+    for (int k = 0; k < 3; ++k) {
+        layers.layer[k].thickness = h[k];
+        layers.layer[k].modulus = e[k];
+        layers.layer[k].poisson = nu[k];
+        layers.layer[k].bond = 0;
+    }
+    PositionList pos;
+    pos.count = static_cast<int>(b.deflections.size());
+    for (int i = 0; i < pos.count; ++i) pos.point[i] = {0, kOffsets[i]};
+    DepthList depths;
+    depths.count = 1;
+    auto grid = std::make_unique<ResponseGrid>();
+    SolveLinearElastic(loads, layers, pos, depths, *grid, true);
+    double sum = 0;
+    for (int i = 0; i < pos.count; ++i) {
+        const double c = grid->at[0][i].uZ * 10000;
+        sum += std::pow((c - b.deflections[i]) / b.deflections[i], 2);
+    }
+    return std::sqrt(sum / pos.count);
+}
+
+QString qualityFor(double rms) {
+    return rms <= 0.05 ? QStringLiteral("boa") : rms <= 0.10 ? QStringLiteral("regular")
+                                                              : QStringLiteral("ruim");
+}
+
+const QString kStations[] = {"Estaca: 120 + 0m", "Estaca: 120 + 20m", "Estaca: 121 + 0m",
+                             "Estaca: 121 + 20m", "Estaca: 122 + 0m"};
+
+struct BatchRun {
+    int status = -1;
+    QStringList out, err;
+    QString outText;
+    ScriptedPrompter prompter;
+};
+
+void run(const QStringList& args, BatchRun& r) {
+    QByteArray out, err;
+    QBuffer o(&out), e(&err);
+    o.open(QIODevice::WriteOnly);
+    e.open(QIODevice::WriteOnly);
+    r.status = RunCurvalisBatch(args, r.prompter, o, e);
+    r.outText = QString::fromUtf8(out);
+    r.out = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+    r.err = QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts);
+}
+
+class curvalis_Batch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "curvalis_batch_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) app_ = new QCoreApplication(argc, argv);
+    }
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+private:
+    static inline QCoreApplication* app_ = nullptr;
+};
+
+const QString kHeader = QStringLiteral("BACIA;ESTACA;QUALIDADE;RMS;MÓDULOS (MPa)");
+// Every modulus held fixed: the search evaluates the start structure twice and keeps it.
+const QString kFixed = QStringLiteral(
+    "3;< 1 >;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;< 2 >;Camadas Granulares;20,0;400;"
+    "0,40;NÃO ADERIDO;< 3 >;Subleito;0;150;0,45;-;");
+
+}  // namespace
+
+TEST_F(curvalis_Batch, TemplateSearchedSavedAndReported) {
+    BatchRun r;
+    run({"--import", kTemplate, "--analyse", "--threads", "0", "--save", path("saida.bac"),
+         "--report", path("saida.csv")},
+        r);
+    ASSERT_EQ(r.status, 0) << r.err.join(u'\n').toStdString();
+    EXPECT_EQ(r.prompter.texts(), (QStringList{texts::kAllWarning, texts::kAllApply}));
+    ASSERT_EQ(r.out.size(), 6);
+    EXPECT_EQ(r.out[0], kHeader);
+    ASSERT_EQ(r.err.size(), 5);
+
+    const std::vector<TemplateBasin> basins = templateBasins();
+    ASSERT_EQ(basins.size(), 5u);
+    BasinSet saved;
+    ScriptedPrompter quiet;
+    ASSERT_TRUE(OpenBasinProject(path("saida.bac"), saved, quiet));
+    ASSERT_EQ(saved.basins.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QStringList f = r.out[i + 1].split(u';');
+        ASSERT_EQ(f.size(), 7) << r.out[i + 1].toStdString();
+        EXPECT_EQ(f[0], QString::number(i + 1));
+        EXPECT_EQ(f[1], kStations[i]);
+        EXPECT_TRUE(r.err[i].startsWith(QStringLiteral("[%1/5] bacia %1: ").arg(i + 1)))
+            << r.err[i].toStdString();
+        // The printed moduli reproduce the printed error (they are rounded to whole MPa).
+        const double h[] = {10, 20, 0}, nu[] = {0.30, 0.40, 0.45};
+        const double e[] = {number(f[4]), number(f[5]), number(f[6])};
+        const double rms = number(f[3]);
+        EXPECT_NEAR(engineRms(basins[i], h, e, nu), rms, 0.005) << i;
+        EXPECT_LT(rms, engineRms(basins[i], h, std::array<double, 3>{5000, 400, 150}.data(), nu))
+            << "the search improves on the default structure";
+        EXPECT_EQ(f[2], qualityFor(rms)) << i;
+        // The saved project holds what was printed.
+        const DeflectionBasin& b = saved.basins[i];
+        EXPECT_TRUE(b.resultText.startsWith(f[3] + u';'));
+        EXPECT_EQ(b.structureText,
+                  QStringLiteral("3;1;Camadas Asfálticas;10,0;%1;0,30;NÃO ADERIDO;2;Camadas "
+                                 "Granulares;20,0;%2;0,40;NÃO ADERIDO;3;Subleito;0;%3;0,45;-;")
+                      .arg(f[4], f[5], f[6]));
+        EXPECT_NE(b.quality, 0);
+    }
+    QFile report(path("saida.csv"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().startsWith(toCp1252(QStringLiteral(
+        "Programa Curvalis\r\nAnálise das bacias do trecho homogêneo: BR-101 km 120 ao km 124 - "
+        "Segmento 1\r\n\r\nEstaca: 120 + 0m;"))));
+}
+
+TEST_F(curvalis_Batch, PendingBasinsTakeTheGivenStructure) {
+    // Basins 1 and 3 were analysed before; the others are pending.
+    BasinSet set;
+    ScriptedPrompter quiet;
+    ASSERT_TRUE(ImportBasinCsv(kTemplate, set, quiet));
+    for (int i : {0, 2}) {
+        set.basins[i].quality = 3;
+        set.basins[i].resultText = QStringLiteral("0,071;400;300;250;190;140;80;50;40;30");
+        set.basins[i].structureText = QStringLiteral(
+            "2;< 1 >;Camadas Asfálticas;30,0;900;0,35;NÃO ADERIDO;2;Subleito;0;80;0,45;-;");
+    }
+    {
+        QFile f(path("entrada.bac"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(WriteBasinProject(f, set));
+    }
+    BatchRun r;
+    run({"--open", path("entrada.bac"), "--backanalyse", "pending", "--structure", kFixed,
+         "--threads", "1", "--save", path("saida.bac")},
+        r);
+    ASSERT_EQ(r.status, 0) << r.err.join(u'\n').toStdString();
+    EXPECT_EQ(r.prompter.texts(), (QStringList{texts::kPendingWarning, texts::kPendingApply}));
+    EXPECT_EQ(r.err.size(), 3);
+    ASSERT_EQ(r.out.size(), 6);
+    const std::vector<TemplateBasin> basins = templateBasins();
+    const double h[] = {10, 20, 0}, e[] = {5000, 400, 150}, nu[] = {0.30, 0.40, 0.45};
+    for (int i = 0; i < 5; ++i) {
+        const QStringList f = r.out[i + 1].split(u';');
+        if (i == 0 || i == 2) {
+            EXPECT_EQ(r.out[i + 1], QString::number(i + 1) + u';' + kStations[i] +
+                                        QStringLiteral(";regular;0,071;900;80"));
+            continue;
+        }
+        // The structure itself, as the engine gives it for the basin.
+        const double rms = engineRms(basins[i], h, e, nu);
+        EXPECT_EQ(r.out[i + 1], QString::number(i + 1) + u';' + kStations[i] + u';' +
+                                    qualityFor(rms) + u';' +
+                                    QString::number(rms, 'f', 3).replace(u'.', u',') +
+                                    QStringLiteral(";5000;400;150"));
+    }
+    BasinSet saved;
+    ASSERT_TRUE(OpenBasinProject(path("saida.bac"), saved, quiet));
+    for (int i : {0, 2}) EXPECT_EQ(saved.basins[i], set.basins[i]) << "analysed basins untouched";
+    EXPECT_EQ(saved.basins[1].structureText, kFixed);
+}
+
+TEST_F(curvalis_Batch, RefusalsAndFailures) {
+    const QString zeroCsv = path("deflexao_nula.csv");
+    {
+        QFile f(zeroCsv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CURVALIS\r\nTrecho:;T1\r\nRaio:;15,0\r\nE;Ta;Tp;C;Est;M;F;T;d0;d20;d30;d45;d60\r\n"
+                "E1;25;30;4100,0;1;0;D;E;412;318;262;191;139\r\n"
+                "E2;25;30;4100,0;2;0;D;E;455;0;283;204;147\r\n");
+    }
+    const QString thinTop = QString(kFixed).replace(QStringLiteral("Asfálticas;10,0"),
+                                                    QStringLiteral("Asfálticas;0"));
+    struct Case {
+        const char* what;
+        QStringList args;
+        int status;
+        QStringList texts;  // messages through the prompter
+    };
+    const QString missing = path("nao_existe.csv");
+    const Case cases[] = {
+        {"nothing to read", {}, 2, {}},
+        {"unknown option", {"--import", kTemplate, "--depressa"}, 2, {}},
+        {"both inputs", {"--import", kTemplate, "--open", path("a.bac")}, 2, {}},
+        {"structure without a search", {"--import", kTemplate, "--structure", kFixed}, 2, {}},
+        {"negative threads", {"--import", kTemplate, "--analyse", "--threads", "-1"}, 2, {}},
+        {"threads not a number", {"--import", kTemplate, "--analyse", "--threads", "dois"}, 2, {}},
+        {"unknown mode", {"--import", kTemplate, "--backanalyse", "algumas"}, 2, {}},
+        {"missing value", {"--import"}, 2, {}},
+        {"structure cut short",
+         {"--import", kTemplate, "--analyse", "--structure", "2;1;Camadas Asfálticas;10,0;5000"},
+         2, {}},
+        {"unknown kind",
+         {"--import", kTemplate, "--analyse", "--structure",
+          QString(kFixed).replace(QStringLiteral("Granulares"), QStringLiteral("Britadas"))},
+         2, {}},
+        {"unknown interface",
+         {"--import", kTemplate, "--analyse", "--structure",
+          QString(kFixed).replace(QStringLiteral("0,30;NÃO ADERIDO"), QStringLiteral("0,30;COLADO"))},
+         2, {}},
+        {"basin file missing", {"--import", missing}, 1, {texts::importOpenError(missing)}},
+        {"basin file without keyword", {"--import", data("import_keyword_lowercase.csv")}, 1,
+         {QStringLiteral("Arquivo de bacias não reconhecido (a primeira linha deve começar com "
+                         "CURVALIS): ") + data("import_keyword_lowercase.csv")}},
+        {"project of another version", {"--open", data("bac_version_1011.bac")}, 1,
+         {texts::kWrongVersion}},
+        {"project truncated", {"--open", data("bac_truncated_in_second_record.bac")}, 1,
+         {texts::kOpenError}},
+        {"save into a missing folder", {"--import", kTemplate, "--save", path("x/y/z.bac")}, 1,
+         {texts::kSaveError}},
+        {"structure the search refuses",
+         {"--import", kTemplate, "--analyse", "--structure", thinTop}, 1,
+         QStringList{texts::kAllWarning, texts::kAllApply} +
+             QStringList(5, texts::kThicknessRange)},
+        {"zero deflection",
+         {"--import", zeroCsv, "--analyse", "--structure", QString(kFixed)}, 1,
+         {texts::kAllWarning, texts::kAllApply, texts::basinNotAnalysed(QStringLiteral("2"))}},
+    };
+    for (const Case& c : cases) {
+        BatchRun r;
+        run(c.args, r);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.prompter.texts(), c.texts) << c.what;
+        if (c.status == 2) {
+            EXPECT_TRUE(r.out.isEmpty()) << c.what;
+            EXPECT_TRUE(r.err.join(u'\n').contains(QStringLiteral("Uso: curvalis"))) << c.what;
+        }
+    }
+
+    // Both failures still list every basin, the refused ones as not analysed.
+    BatchRun r;
+    run({"--import", zeroCsv, "--analyse", "--structure", kFixed}, r);
+    ASSERT_EQ(r.out.size(), 3);
+    EXPECT_TRUE(r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;boa;")) ||
+                r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;regular;")) ||
+                r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;ruim;")));
+    EXPECT_EQ(r.out[2], QStringLiteral("2;Estaca: 2 + 0m;não calculada;;5000;400;150"));
+    EXPECT_EQ(r.err.last(), QStringLiteral("1 bacia(s) sem retroanálise."));
+}
+
+TEST_F(curvalis_Batch, HelpAndCommandLine) {
+    BatchRun r;
+    run({"--help"}, r);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.outText, CurvalisBatchUsage() + u'\n');
+    EXPECT_TRUE(IsBatchCommandLine({"--open", "a.bac"}));
+    EXPECT_FALSE(IsBatchCommandLine({"a.bac"}));
+    EXPECT_FALSE(IsBatchCommandLine({}));
+}
