@@ -169,13 +169,6 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
     return BackAnalysisRead::Ok;
 }
 
-bool ReadBackAnalysisStatistics(Prompter& prompter, BackAnalysisSection& out) {
-    const QString path =
-        prompter.openFileName(kBackAnalysisFilter, QStringLiteral("bac"), QStringLiteral("*.bac"));
-    if (path.isEmpty()) return false;
-    return ReadBackAnalysisStatistics(path, prompter, out);
-}
-
 bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAnalysisSection& out) {
     using P = Prompter;
     QString clean = path;
@@ -275,16 +268,13 @@ BackAnalysisImport ImportBackAnalysis(Project& project, MaterialsLibrary& librar
                                       const QString& path) {
     if (ResetForNewProject(project, ModeReinforcement, library, identity) == LibraryStatus::Fatal)
         return BackAnalysisImport::LibraryFatal;
+    const QString chosen = path.isEmpty() ? prompter.openFileName(kBackAnalysisFilter,
+                                                                  QStringLiteral("bac"),
+                                                                  QStringLiteral("*.bac"))
+                                          : path;
+    if (chosen.isEmpty()) return BackAnalysisImport::Cancelled;
     BackAnalysisSection section;
-    if (path.isEmpty()) {
-        const QString chosen = prompter.openFileName(kBackAnalysisFilter, QStringLiteral("bac"),
-                                                     QStringLiteral("*.bac"));
-        if (chosen.isEmpty()) return BackAnalysisImport::Cancelled;
-        if (!ReadBackAnalysisStatistics(chosen, prompter, section))
-            return BackAnalysisImport::Refused;
-    } else if (!ReadBackAnalysisStatistics(path, prompter, section)) {
-        return BackAnalysisImport::Refused;
-    }
+    if (!ReadBackAnalysisStatistics(chosen, prompter, section)) return BackAnalysisImport::Refused;
     return BuildReinforcementFromBackAnalysis(project, section, library, prompter);
 }
 

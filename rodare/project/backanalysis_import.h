@@ -73,11 +73,9 @@ enum class BackAnalysisRead {
 // Reads a whole file and computes the statistics, without any message.
 BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection& out);
 
-// The reading with its messages: the file dialog (empty result: nothing shown, false), the
-// open, version and homogeneity messages, the dispersion question, and a note for each layer
+// The reading of the chosen file (double quotes are removed) with its messages: the open,
+// version, damage and homogeneity messages, the dispersion question, and a note for each layer
 // taken as asphalt. True with `out` filled when the import may go on.
-bool ReadBackAnalysisStatistics(Prompter& prompter, BackAnalysisSection& out);
-// The same from a given path (double quotes are removed), without the dialog.
 bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAnalysisSection& out);
 
 enum class BackAnalysisImport {

@@ -289,12 +289,21 @@ struct rodare_project_BackAnalysisImport : ::testing::Test {
 }  // namespace
 
 TEST_F(rodare_project_BackAnalysisImport, BuildsTheReinforcementProject) {
+    struct DialogPrompter : ScriptedPrompter {
+        QStringList asked;
+        QString openFileName(const QString& f, const QString& e, const QString& n) override {
+            asked << f << e << n;
+            return ScriptedPrompter::openFileName(f, e, n);
+        }
+    } dialog;
     Project p;
     p.projectName = QStringLiteral("anterior");
     p.layerCount = 6;
-    prompter.fileNames.push_back(u'"' + data("section_three_basins_loads_4000_8000_5000.bac") + u'"');
-    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter), BackAnalysisImport::Imported);
-    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'\n').toStdString();
+    dialog.fileNames.push_back(u'"' + data("section_three_basins_loads_4000_8000_5000.bac") + u'"');
+    ASSERT_EQ(ImportBackAnalysis(p, library, identity, dialog), BackAnalysisImport::Imported);
+    EXPECT_TRUE(dialog.shown.empty()) << dialog.texts().join(u'\n').toStdString();
+    EXPECT_EQ(dialog.asked, (QStringList{QStringLiteral("Arquivos de Bacias do Curvalis (*.bac)|*.bac|"),
+                                         QStringLiteral("bac"), QStringLiteral("*.bac")}));
 
     EXPECT_EQ(p.mode, ModeReinforcement);
     EXPECT_TRUE(p.projectName.isEmpty());
