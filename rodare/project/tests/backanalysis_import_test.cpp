@@ -496,3 +496,25 @@ TEST_F(rodare_project_BackAnalysisImport, FailuresLeaveTheResetProjectWithTheirM
     EXPECT_EQ(p.layers[1].properties.value(ParamModulusStdDev), QStringLiteral("1414"));
     EXPECT_EQ(p.layers[1].properties.value(ParamModulusCv), QStringLiteral("35,4"));
 }
+
+TEST_F(rodare_project_BackAnalysisImport, FileWrittenByCurvalis) {
+    // Curvalis's shipped template, searched in batch mode and saved: five basins of 9 sensors.
+    Project p;
+    const QString path = data("section_template_written_by_curvalis.bac");
+    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path), BackAnalysisImport::Imported);
+    EXPECT_TRUE(prompter.shown.empty());
+    ASSERT_EQ(p.layerCount, 4);
+    // Moduli 12264, 10607, 13496, 9598, 11407 / 87, 79, 92, 79, 86 / 181, 171, 187, 166, 177.
+    EXPECT_NEAR(p.layers[1].modulus, 11474.4, 1e-9);
+    EXPECT_NEAR(p.layers[2].modulus, 84.6, 1e-9);
+    EXPECT_NEAR(p.layers[3].modulus, 176.4, 1e-9);
+    const char* deviation[] = {"1499", "6", "8"};
+    const char* variation[] = {"13,1", "6,6", "4,7"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(p.layers[k + 1].properties.value(ParamModulusStdDev), QString::fromLatin1(deviation[k]));
+        EXPECT_EQ(p.layers[k + 1].properties.value(ParamModulusCv), QString::fromLatin1(variation[k]));
+    }
+    // 4000 / P · d over 412 µm at 4105,3 kgf, 455 at 4098,7, 389 at 4112,0, 478 at 4087,6 and
+    // 431 at 4120,9: mean 422,00, deviation 35,06, characteristic 457,06 µm.
+    EXPECT_EQ(p.layers[1].properties.value(ParamCharacteristicDeflection), QStringLiteral("46"));
+}

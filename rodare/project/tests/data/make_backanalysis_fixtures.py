@@ -2,6 +2,10 @@
 # Writes the ".bac" fixtures of the back-analysis import byte by byte with Python's struct
 # module, apart from any program's writer, so the reader is checked against an independent
 # encoding.
+#
+# section_template_written_by_curvalis.bac is not made here: it is what
+#   curvalis --import curvalis/Modelo_Arquivo_Bacias.csv --analyse --save OUT.bac
+# writes, to check the reader against the program that writes these files.
 import struct
 
 def i32(v): return struct.pack("<i", v)
