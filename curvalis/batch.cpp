@@ -15,6 +15,9 @@ namespace curvalis {
 
 namespace {
 
+// Each worker holds its own engine work grid; far more workers than cores only cost memory.
+constexpr int kMaxThreads = 256;
+
 void writeLine(QIODevice& dev, const QString& text) { dev.write((text + u'\n').toUtf8()); }
 
 // Forwards everything and remembers whether a message was shown, so the batch can tell a silent
@@ -130,8 +133,9 @@ QString parseOptions(const QStringList& args, Options& o) {
             haveStructure = true;
         } else if (a == QLatin1String("--threads")) {
             bool ok = false;
-            if (!value(v) || (o.threads = v.toInt(&ok), !ok) || o.threads < 0)
-                return QStringLiteral("--threads pede um número inteiro de 0 em diante");
+            if (!value(v) || (o.threads = v.toInt(&ok), !ok) || o.threads < 0 ||
+                o.threads > kMaxThreads)
+                return ptbr::sprintf("--threads pede um número inteiro de 0 a %d", {kMaxThreads});
         } else if (a == QLatin1String("--save")) {
             if (!value(o.savePath)) return QStringLiteral("Falta o arquivo de --save");
         } else if (a == QLatin1String("--report")) {
@@ -169,7 +173,8 @@ QString CurvalisBatchUsage() {
         "                           \"3;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;"
         "2;Camadas Granulares;20,0;400;0,40;NÃO ADERIDO;3;Subleito;0;150;0,45;-;\"\n"
         "                           (\"< 1 >\" no rótulo mantém fixo o módulo da camada)\n"
-        "  --threads N              núcleos usados na busca (0: todos, o padrão)\n"
+        "  --threads N              linhas de execução da busca, de 0 a 256 (0: uma por núcleo,\n"
+        "                           o padrão)\n"
         "  --save SAIDA.bac         grava o projeto\n"
         "  --report SAIDA.csv       grava o relatório (\"Exportar resultados para o Excel\")\n"
         "  --help                   mostra esta ajuda\n"

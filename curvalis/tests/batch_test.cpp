@@ -243,6 +243,7 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
         {"both inputs", {"--import", kTemplate, "--open", path("a.bac")}, 2, {}},
         {"structure without a search", {"--import", kTemplate, "--structure", kFixed}, 2, {}},
         {"negative threads", {"--import", kTemplate, "--analyse", "--threads", "-1"}, 2, {}},
+        {"threads beyond 256", {"--import", kTemplate, "--analyse", "--threads", "257"}, 2, {}},
         {"threads not a number", {"--import", kTemplate, "--analyse", "--threads", "dois"}, 2, {}},
         {"unknown mode", {"--import", kTemplate, "--backanalyse", "algumas"}, 2, {}},
         {"missing value", {"--import"}, 2, {}},
