@@ -243,7 +243,8 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
             for (const DeflectionBasin& b : set.basins)
                 if (b.quality == 0) ++missing;
             if (!r.started || r.interrupted || missing > 0) {
-                writeLine(err, ptbr::sprintf("%d bacia(s) sem retroanálise.", {missing}));
+                prompter.message(ptbr::sprintf("%d bacia(s) sem retroanálise.", {missing}),
+                                 Prompter::Icon::Error, Prompter::Buttons::Ok, {});
                 ok = false;
             }
         }

@@ -271,10 +271,12 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
         {"structure the search refuses",
          {"--import", kTemplate, "--analyse", "--structure", thinTop}, 1,
          QStringList{texts::kAllWarning, texts::kAllApply} +
-             QStringList(5, texts::kThicknessRange)},
+             QStringList(5, texts::kThicknessRange) +
+             QStringList{QStringLiteral("5 bacia(s) sem retroanálise.")}},
         {"zero deflection",
          {"--import", zeroCsv, "--analyse", "--structure", QString(kFixed)}, 1,
-         {texts::kAllWarning, texts::kAllApply, texts::basinNotAnalysed(QStringLiteral("2"))}},
+         {texts::kAllWarning, texts::kAllApply, texts::basinNotAnalysed(QStringLiteral("2")),
+          QStringLiteral("1 bacia(s) sem retroanálise.")}},
     };
     for (const Case& c : cases) {
         BatchRun r;
@@ -295,7 +297,7 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
                 r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;regular;")) ||
                 r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;ruim;")));
     EXPECT_EQ(r.out[2], QStringLiteral("2;Estaca: 2 + 0m;não calculada;;5000;400;150"));
-    EXPECT_EQ(r.err.last(), QStringLiteral("1 bacia(s) sem retroanálise."));
+    EXPECT_EQ(r.prompter.shown.back().icon, Prompter::Icon::Error);
 }
 
 TEST_F(curvalis_Batch, HelpAndCommandLine) {
