@@ -9,6 +9,7 @@
 #include "rodare/analysis/analysis_controller.h"
 #include "rodare/analysis/analysis_texts.h"
 #include "rodare/analysis/kelo_export.h"
+#include "rodare/project/backanalysis_import.h"
 #include "rodare/project/library_setup.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
@@ -35,6 +36,7 @@ struct Job {
     QString report;
     QString libraryFolder;
     QString exportKelo;  // the Kelo project of the structure, as "&Tensões e Deformações no Kelo"
+    QString importBackAnalysis;  // a Curvalis section turned into a reinforcement project
     bool help = false;
 };
 
@@ -77,6 +79,8 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
             if (!value(job.libraryFolder)) return false;
         } else if (a == QLatin1String("--export-kelo")) {
             if (!value(job.exportKelo)) return false;
+        } else if (a == QLatin1String("--import-backanalysis")) {
+            if (!value(job.importBackAnalysis)) return false;
         } else if (!a.startsWith(QLatin1String("--")) && job.file.isEmpty()) {
             job.file = a;  // the project of --export-kelo alone
         } else {
@@ -85,12 +89,14 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
         }
     }
     if (job.help) return true;
-    if (job.action == Job::Action::None && job.exportKelo.isEmpty()) {
+    const bool importing = !job.importBackAnalysis.isEmpty();
+    if (job.action == Job::Action::None && job.exportKelo.isEmpty() &&
+        !(importing && !job.save.isEmpty())) {
         error = QStringLiteral("Indique --evaluate ou --design");
         return false;
     }
-    if (job.newProject == !job.file.isEmpty()) {
-        error = QStringLiteral("Indique um arquivo .pvt ou --new");
+    if (int(job.newProject) + int(!job.file.isEmpty()) + int(importing) != 1) {
+        error = QStringLiteral("Indique um arquivo .pvt, --new ou --import-backanalysis");
         return false;
     }
     return true;
@@ -122,6 +128,7 @@ QString BatchUsage() {
         "Uso: rodare [ARQUIVO.pvt]\n"
         "     rodare --evaluate ARQUIVO.pvt | --design ARQUIVO.pvt [--save SAIDA.pvt]\n"
         "     rodare --evaluate --new | --design --new [--mode novo|reforco] [--save SAIDA.pvt]\n"
+        "     rodare --import-backanalysis SECAO.bac [--evaluate | --design] [--save SAIDA.pvt]\n"
         "\n"
         "  --evaluate [ARQUIVO]  avalia a estrutura (F3)\n"
         "  --design [ARQUIVO]    dimensiona a camada selecionada (F2)\n"
@@ -130,6 +137,8 @@ QString BatchUsage() {
         "  --save SAIDA.pvt      grava o projeto depois da análise\n"
         "  --report SAIDA.htm    grava o relatório HTML da análise\n"
         "  --library PASTA       pasta da base de materiais do usuário\n"
+        "  --import-backanalysis SECAO.bac  projeto de reforço a partir da retroanálise do\n"
+        "                        Curvalis (como \"Importar Retroanálise\")\n"
         "  --export-kelo SAIDA.pKL  grava a estrutura e o eixo padrão como projeto do Kelo\n"
         "                        (\"rodare --export-kelo SAIDA.pKL ARQUIVO.pvt | --new\" não\n"
         "                        analisa; com --evaluate/--design grava depois da análise)\n"
@@ -162,7 +171,11 @@ int RunBatch(const QStringList& arguments) {
 
     Project project;
     project.mode = job.mode;
-    if (job.newProject) {
+    if (!job.importBackAnalysis.isEmpty()) {
+        if (ImportBackAnalysis(project, library, UserIdentity::fromSettings(), prompter,
+                               job.importBackAnalysis) != BackAnalysisImport::Imported)
+            return 1;
+    } else if (job.newProject) {
         if (ResetForNewProject(project, job.mode, library, UserIdentity::fromSettings()) !=
             LibraryStatus::Ok) {
             Err(QStringLiteral("A base de materiais não tem os materiais do projeto novo."));
@@ -186,8 +199,12 @@ int RunBatch(const QStringList& arguments) {
     }
 
     if (job.action == Job::Action::None) {
-        if (!SaveKeloExport(project, job.exportKelo)) {
+        if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo)) {
             Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.exportKelo)));
+            return 1;
+        }
+        if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
+            Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.save)));
             return 1;
         }
         return 0;

@@ -110,6 +110,47 @@ TEST_F(Batch, DesignsAnOverlay) {
     EXPECT_LE(at, 30);
 }
 
+TEST_F(Batch, BuildsAReinforcementProjectFromABackAnalysis) {
+    // Three basins over 10 cm asphalt (5000 MPa), 20 cm granular (400 MPa), subgrade 150 MPa.
+    const QString bac = QStringLiteral(RODARE_PROJECT_TEST_DATA "/section_three_basins_loads_4000_8000_5000.bac");
+    const QString saved = dir.filePath("reforco.pvt");
+    const Output o = run({"--import-backanalysis", bac, "--save", saved});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_TRUE(o.out.isEmpty());
+
+    ScriptedPrompter prompter;
+    MaterialsLibrary library(dir.filePath("Rodare.mdb"), prompter);
+    Project p;
+    ASSERT_EQ(ReadProjectFile(p, saved, library, prompter), ProjectFileStatus::Ok);
+    EXPECT_EQ(p.mode, ModeReinforcement);
+    ASSERT_EQ(p.layerCount, 4);  // the overlay over the three measured layers
+    const double h[] = {10, 20, 0}, e[] = {5000, 400, 150};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(p.layers[k + 1].thickness, h[k], 1e-12) << k;
+        EXPECT_NEAR(p.layers[k + 1].modulus, e[k], 1e-9) << k;
+    }
+
+    const Output d = run({"--import-backanalysis", bac, "--design"});
+    ASSERT_EQ(d.exitCode, 0) << d.err.toStdString();
+    EXPECT_TRUE(d.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\n")));
+    // Characteristic deflection of the section: the largest normalised basin, 600 µm.
+    EXPECT_TRUE(d.out.contains(QStringLiteral("dc = 60,0 (0,01mm)"))) << d.out.toStdString();
+}
+
+TEST_F(Batch, WritesTheReportOfTheRun) {
+    const QString report = dir.filePath("relatorio.htm");
+    const Output o = run({"--evaluate", "--new", "--report", report});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    QFile f(report);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));  // UTF-16LE with its byte-order mark
+    const QString page = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                            (bytes.size() - 2) / 2);
+    EXPECT_TRUE(page.contains(QStringLiteral("<title>Relatório Rodare</title>")));
+    EXPECT_FALSE(page.contains(QStringLiteral("!TIME_STAMP")));
+}
+
 TEST_F(Batch, InputProblemsStopTheRun) {
     ScriptedPrompter prompter;
     MaterialsLibrary library(dir.filePath("Rodare.mdb"), prompter);
@@ -132,6 +173,9 @@ TEST_F(Batch, UsageAndBadArguments) {
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(QStringLiteral("Uso: rodare")));
     EXPECT_EQ(run({"--design"}).exitCode, 1);
+    EXPECT_EQ(run({"--design", "--new", "--import-backanalysis", "x.bac"}).exitCode, 1);
+    EXPECT_EQ(run({"--import-backanalysis", dir.filePath("nao_existe.bac"), "--save",
+                   dir.filePath("x.pvt")}).exitCode, 1);
     EXPECT_EQ(run({"--evaluate", "--new", "--mode", "outro"}).exitCode, 1);
     EXPECT_EQ(run({"--evaluate", dir.filePath("nao_existe.pvt")}).exitCode, 1);
     EXPECT_EQ(run({"--help"}).exitCode, 0);
