@@ -8,5 +8,7 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
 report="${TMPDIR:-/tmp}/rodare-exemplo.htm"
-build/bin/rodare --design examples/pavimento-novo.pvt --report "$report"
-echo "Relatório: $report"
+status=0
+build/bin/rodare --design examples/pavimento-novo.pvt --report "$report" || status=$?
+[ -f "$report" ] && echo "Relatório: $report"
+exit "$status"
