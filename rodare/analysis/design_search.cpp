@@ -92,8 +92,12 @@ AttemptDecision DecideNewPavementAttempt(DesignSearch& s, Project& p, AnalysisRe
     const double at = r.crackedArea;
     const double limit = r.crackedAreaLimit;
     if (at > limit) {
+        // A failing attempt is no design, whatever an earlier attempt met (after a modulus drop
+        // the flag would otherwise end the search on a thickness that cracked).
+        s.accepted = false;
         s.code = AdjustDesignThickness(s, p, ThicknessStep::Fail);
     } else if (r.totalRut > r.rutLimit) {
+        s.accepted = false;
         s.noThinning = true;
         s.code = AdjustDesignThickness(s, p, ThicknessStep::StepUp);
     } else {

@@ -176,3 +176,39 @@ TEST(DecideReinforcementAttempt, FailMarginThinner) {
     EXPECT_EQ(s.bounds.failBracket, 7.5);
     EXPECT_DOUBLE_EQ(p.layers[0].thickness, 8.8);
 }
+
+TEST(DecideNewPavementAttempt, AFailureAfterAModulusDropIsNotAccepted) {
+    // Attempt 0 meets both criteria but a stabilized layer weakened: step up, 10 → 10,5 cm.
+    Project p = Designed(AsphaltLayer(10), 10);
+    DesignSearch s;
+    s.bounds = DesignBoundsFor(p);
+    AnalysisResults dropped = Results(10);
+    dropped.stabilizedModulusDrop = true;
+    EXPECT_EQ(DecideNewPavementAttempt(s, p, dropped, 0).outcome, AttemptOutcome::AnotherAttempt);
+    EXPECT_EQ(p.layers[0].thickness, 10.5);
+    // Attempt 1 cracks too much: bisection between 10,5 and 15, ⌈12,75 × 10⌉ / 10 = 12,8, and
+    // the search goes on; the 10,5 cm that failed is no design.
+    AnalysisResults cracked = Results(35);
+    const AttemptDecision d = DecideNewPavementAttempt(s, p, cracked, 1);
+    EXPECT_EQ(d.outcome, AttemptOutcome::AnotherAttempt);
+    EXPECT_EQ(s.bounds.failBracket, 10.5);
+    EXPECT_DOUBLE_EQ(p.layers[0].thickness, 12.8);
+    EXPECT_FALSE(s.accepted);
+}
+
+TEST(DecideNewPavementAttempt, ARutFailureAfterAModulusDropIsNotAccepted) {
+    Project p = Designed(AsphaltLayer(10), 10);
+    DesignSearch s;
+    s.bounds = DesignBoundsFor(p);
+    AnalysisResults dropped = Results(10);
+    dropped.stabilizedModulusDrop = true;
+    EXPECT_EQ(DecideNewPavementAttempt(s, p, dropped, 0).outcome, AttemptOutcome::AnotherAttempt);
+    // 10,5 cm: no drop now, but the rut exceeds its 13 mm: another 0,5 cm and another attempt.
+    AnalysisResults rutFails = Results(10, 14);
+    EXPECT_EQ(DecideNewPavementAttempt(s, p, rutFails, 1).outcome, AttemptOutcome::AnotherAttempt);
+    EXPECT_EQ(p.layers[0].thickness, 11);
+    // 11 cm meets both criteria: accepted, not thinned (the rut has failed once).
+    AnalysisResults good = Results(10, 12);
+    EXPECT_EQ(DecideNewPavementAttempt(s, p, good, 2).outcome, AttemptOutcome::Accepted);
+    EXPECT_EQ(p.layers[0].thickness, 11);
+}
