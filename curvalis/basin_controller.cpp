@@ -51,7 +51,7 @@ void BasinController::projectLoaded() {
     if (!set_.basins.isEmpty()) ShowBasin(0);
 }
 
-void BasinController::fillDeflectionRows(const Deflections* computed) {
+void BasinController::fillDeflectionRows() {
     const DeflectionBasin& b = set_.basins[selected_];
     double sum = 0;
     const int n = set_.sensorCount;
@@ -60,10 +60,7 @@ void BasinController::fillDeflectionRows(const Deflections* computed) {
         const bool used = i < n;
         basin_.setText(kRowDistance, col, used ? set_.distanceTexts[static_cast<size_t>(i)] : QString());
         basin_.setText(kRowMeasured, col, used ? b.field(8 + i) : QString());
-        QString c = used ? (computed ? ptbr::format("%1.0f", (*computed)[static_cast<size_t>(i)])
-                                     : FieldAt(b.resultText, i + 1))
-                         : QString();
-        basin_.setText(kRowComputed, col, c);
+        basin_.setText(kRowComputed, col, used ? FieldAt(b.resultText, i + 1) : QString());
         const double m = basin_.cellNumber(kRowMeasured, col);
         const double cv = basin_.cellNumber(kRowComputed, col);
         basin_.setText(kRowDifference, col, used && cv > 0 ? ptbr::format("%1.0f", m - cv) : QString());
@@ -90,7 +87,7 @@ void BasinController::ShowBasin(int index) {
     basin_.setText(kRowRadius, 7, QStringLiteral("T PAV:"));
     basin_.setText(kRowRadius, 8, b.field(2));
     basin_.setText(kRowRadius, 9, QStringLiteral("ºC"));
-    fillDeflectionRows(nullptr);
+    fillDeflectionRows();
     setStructure(parseStructureText(b.structureText));
 }
 
@@ -267,11 +264,21 @@ BatchReport BasinController::runAll(BasinChoice choice, RunMonitor& monitor, int
     return BackAnalyseAll(set_, choice, shown, ctx);
 }
 
-void BasinController::candidateAccepted(int, const BasinStructure& shown,
-                                        const Deflections& computed, double) {
+void BasinController::candidateAccepted(int basin, const BasinStructure& shown,
+                                        const Deflections& computed, double rms) {
     for (int k = 0; k < shown.layers.size() && k + 1 < structure_.rows(); ++k)
         structure_.setText(k + 1, kColModulus, shown.layers[k].modulus);
-    if (selected_ >= 0) fillDeflectionRows(&computed);
+    if (basin < 0 || basin >= set_.basins.size()) return;
+    // The search's own values: differences from the unrounded deflections and the RMS it
+    // accepted, not figures recomputed from the rounded cells.
+    const DeflectionBasin& b = set_.basins[basin];
+    const int n = std::min(set_.sensorCount, kMaxSensors);
+    for (int i = 0; i < n; ++i) {
+        const double c = computed[static_cast<size_t>(i)];
+        basin_.setText(kRowComputed, i + 1, ptbr::format("%1.0f", c));
+        basin_.setText(kRowDifference, i + 1, ptbr::format("%1.0f", b.measured(i) - c));
+    }
+    basin_.setText(kRowError, 1, ptbr::format("%1.1f%%", 100 * rms));
 }
 
 }  // namespace curvalis

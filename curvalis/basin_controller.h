@@ -76,7 +76,7 @@ public:
 private:
     void setStructure(const BasinStructure& s);
     void renumberLayers();
-    void fillDeflectionRows(const Deflections* computed);
+    void fillDeflectionRows();
 
     Prompter& prompter_;
     BasinSet set_;

@@ -3,6 +3,7 @@
 #include "common/prompter.h"
 #include "curvalis/basin_import.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace curvalis;
@@ -38,6 +39,28 @@ TEST(curvalisController, ShowBasinFillsTheGridsFromTheTexts) {
     EXPECT_EQ(structureText(l.c.shownStructure()), structureText(defaultStructure()));
     l.c.ShowBasin(1);
     EXPECT_EQ(l.c.basinGrid().text(kRowError, 1), QStringLiteral("100,0%"));
+}
+
+TEST(curvalisController, AcceptedCandidateShowsTheSearchValues) {
+    Loaded l;
+    l.c.project().basins[0].sourceLine =
+        QStringLiteral("E1;25;31,5;4100,5;125;10;Direita;Externa;410;320;260;190;140;80,4;50");
+    l.c.ShowBasin(0);
+    const Deflections c{410, 320, 260, 190, 140, 79.6, 51.4, 0, 0};
+    // By hand: sqrt(((79,6 - 80,4) / 80,4)^2 + ((51,4 - 50) / 50)^2) / 7) = 1,12 %; from the
+    // deflections rounded to 80 and 51 it would read 0,8 %.
+    const double rms = std::sqrt((std::pow(0.8 / 80.4, 2) + std::pow(1.4 / 50, 2)) / 7);
+    BasinStructure shown = defaultStructure();
+    shown.layers[0].modulus = QStringLiteral("4321");
+    l.c.candidateAccepted(0, shown, c, rms);
+    GridModel& g = l.c.basinGrid();
+    EXPECT_EQ(l.c.structureGrid().text(1, kColModulus), QStringLiteral("4321"));
+    EXPECT_EQ(g.text(kRowComputed, 6), QStringLiteral("80"));
+    EXPECT_EQ(g.text(kRowComputed, 7), QStringLiteral("51"));
+    EXPECT_EQ(g.text(kRowDifference, 1), QStringLiteral("0"));
+    EXPECT_EQ(g.text(kRowDifference, 6), QStringLiteral("1"));   // 80,4 - 79,6 = 0,8
+    EXPECT_EQ(g.text(kRowDifference, 7), QStringLiteral("-1"));  // 50 - 51,4 = -1,4
+    EXPECT_EQ(g.text(kRowError, 1), QStringLiteral("1,1%"));
 }
 
 TEST(curvalisController, FixedMarkerKeepsTheResultAndInterfaceToggleClearsIt) {
