@@ -155,7 +155,11 @@ TEST(curvalisSearch, RecoversKnownModuliFromADifferentStart) {
     EXPECT_LT(r.bestError, 0.01);
     const BasinStructure found = parseStructureText(set.basins[0].structureText);
     // The subgrade governs the outer sensors and comes back closest; the thin upper layers trade
-    // stiffness between them along a flat valley of the error.
+    // stiffness between them along a shallow valley of the error. The search stops short on it:
+    // after the first pass the steps are 1,25 %, and each new pass, centred on the moduli rounded
+    // to whole MPa, must beat the unrounded best of the pass before. From 5000/400/150 this
+    // leaves about 3940/262/111 at 0,6 % RMS, although the error keeps falling towards the
+    // known moduli.
     EXPECT_NEAR(found.layers[0].modulusValue(), known[0], 0.15 * known[0]);
     EXPECT_NEAR(found.layers[1].modulusValue(), known[1], 0.20 * known[1]);
     EXPECT_NEAR(found.layers[2].modulusValue(), known[2], 0.03 * known[2]);
