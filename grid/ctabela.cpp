@@ -71,7 +71,9 @@ CTabela::CTabela(QWidget* parent)
     connect(m_editor, &CEdita::focusLost, this, [this] { commitFromEditor(); });
     // Scrolling closes an open edit first, as leaving the cell does.
     for (QScrollBar* sb : {verticalScrollBar(), horizontalScrollBar()})
-        connect(sb, &QScrollBar::valueChanged, this, [this] { commitFromEditor(); });
+        connect(sb, &QScrollBar::valueChanged, this, [this] {
+            if (!m_openingEdit) commitFromEditor();
+        });
     setModel(nullptr);
 }
 
@@ -378,7 +380,10 @@ void CTabela::placeEditor() {
 
 void CTabela::onEditingChanged(bool editing) {
     if (editing) {
+        // Bringing the cell into view is part of opening the edit, not a scroll that closes it.
+        m_openingEdit = true;
         ensureCellVisible(m_model->editRow(), m_model->editCol());
+        m_openingEdit = false;
         m_editor->setAlignment((m_model->editAlignment() == GridModel::Align::Left ? Qt::AlignLeft
                                                                                    : Qt::AlignHCenter) |
                                Qt::AlignVCenter);

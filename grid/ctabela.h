@@ -116,5 +116,6 @@ private:
     QColor m_gridLines{208, 208, 208};
     QColor m_fixedLines{160, 160, 160};
     bool m_dragging = false;
+    bool m_openingEdit = false;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -165,4 +165,29 @@ TEST_F(grid_ctabela, WheelScrollsOneLineAndCommits) {
     EXPECT_EQ(changes->count(), 1);
 }
 
+// Opening an edit on a cell scrolled out of view scrolls it back; that scroll is the edit's own
+// doing and must not close it (nor write the still empty editor into the cell).
+TEST_F(grid_ctabela, TypingOnACellScrolledAwayOpensTheEdit) {
+    m->setRows(60);
+    QApplication::processEvents();
+    m->setCurrentCell(1, 1);
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent wheel(grid->viewport()->rect().center(),
+                          grid->viewport()->mapToGlobal(grid->viewport()->rect().center()), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+    }
+    ASSERT_GT(grid->topRow(), 1);
+    QTest::keyClick(grid.get(), Qt::Key_5);
+    EXPECT_EQ(grid->topRow(), 1);
+    EXPECT_TRUE(m->isEditing());
+    ASSERT_TRUE(grid->editor()->isVisible());
+    EXPECT_EQ(grid->editor()->text(), QStringLiteral("5"));
+    EXPECT_EQ(m->text(1, 1), QStringLiteral("11"));
+    EXPECT_EQ(changes->count(), 0);
+    QTest::keyClick(grid->editor(), Qt::Key_Return);
+    EXPECT_EQ(m->text(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(changes->count(), 1);
+}
+
 }  // namespace
