@@ -274,6 +274,9 @@ int Run::newPavementAttempt() {
 
 int Run::reinforcement() {
     r_.crackedAreaByMonth = {};
+    // No modulus is computed here; a history left by an earlier run would pass for this one's.
+    r_.modulusByMonth = {};
+    r_.hasModulusHistory = {};
     for (int a = 0; a < MaxAttempts; ++a) {
         const int code = reinforcementAttempt();
         if (code != 0) {

@@ -287,3 +287,21 @@ TEST(FieldControlBasins, HalfSpaceUnderThePlateAndTheSupportOfAStabilizedLayer) 
     p.subgrade().modulus = 1000;
     EXPECT_FALSE(FieldControlBasins(p, r));
 }
+
+TEST(RunAnalysis, AReinforcementRunLeavesNoModulusHistoryOfAnEarlierRun) {
+    Harness h(MakeProject({AsphaltLayer(10), BgtcLayer(20), GranularLayer(15), Subgrade()}));
+    ASSERT_EQ(h.run(), 0);
+    ASSERT_TRUE(h.results.hasModulusHistory[1]);
+    // The same results then serve a reinforcement project, which computes no modulus.
+    PavementLayer existing = AsphaltLayer(10, 3000);
+    existing.family = FamilyExistingAsphalt;
+    existing.models[0] = PerformanceModel{};
+    existing.models[0].modelType = ModelNone;
+    h.project = MakeProject({AsphaltLayer(5), existing, Subgrade(FamilyExistingSubgrade)},
+                            ModeReinforcement);
+    ASSERT_EQ(h.run(), 0);
+    for (int k = 0; k < MaxAnalysedLayers; ++k) {
+        EXPECT_FALSE(h.results.hasModulusHistory[k]) << k;
+        for (int m = 0; m < MaxMonths; ++m) EXPECT_EQ(h.results.modulusByMonth[k][m], 0) << k;
+    }
+}
