@@ -123,6 +123,35 @@ TEST(curvalisSearch, StepFactorsAndScanOrder) {
     EXPECT_EQ(f.candidate(8), (Moduli{4000, 600, 160, 0, 0, 0}));
 }
 
+TEST(curvalisSearch, HalfSpaceDeflectionsInMicrometres) {
+    // One layer of 150 MPa and Poisson 0,45 under 4100 kgf on a plate of 15 cm: the pressure is
+    // 4100 / (pi 15^2) kgf/cm2 = 0,580031 MPa. Closed forms of the elastic half-space: at the
+    // centre w = 2 (1 - nu^2) q a / E = 0,092515 cm; far out w = (1 - nu^2) q a^2 / (E r)
+    // (1 + a^2 / (8 r^2)), 38,58 um at 180 cm.
+    BasinSet set = project({925, 300, 200, 100, 40});
+    set.distanceTexts = {"0", "20", "30", "90", "180", "", "", "", ""};
+    const BasinMeasurement m = measurementOf(set, 0);
+    EXPECT_DOUBLE_EQ(m.loadKgf, 4100);
+    EXPECT_DOUBLE_EQ(m.plateRadiusCm, 15);
+    BasinStructure s;
+    s.layers = {{"1", QStringLiteral("Subleito"), "0", "150", "0,45", "-"}};
+    const BasinEvaluator ev(m, s);
+    Deflections c{};
+    auto scratch = std::make_unique<ResponseGrid>();
+    const double rms = ev.evaluate(Moduli{150}, c, *scratch);
+    const double q = 4100 / (std::acos(-1.0) * 225) * 0.1;
+    EXPECT_NEAR(q, 0.580031, 1e-6);
+    const double centre = 2 * (1 - 0.45 * 0.45) * q * 15 / 150 * 1e4;
+    EXPECT_NEAR(centre, 925.15, 1e-2);
+    EXPECT_NEAR(c[0], centre, 0.005 * centre);
+    const double far = (1 - 0.45 * 0.45) * q * 225 / (150 * 180) * (1 + 225.0 / (8 * 180 * 180)) * 1e4;
+    EXPECT_NEAR(c[4], far, 0.005 * far);
+    double sum = 0;
+    const double measured[5] = {925, 300, 200, 100, 40};
+    for (int i = 0; i < 5; ++i) sum += std::pow((c[static_cast<size_t>(i)] - measured[i]) / measured[i], 2);
+    EXPECT_DOUBLE_EQ(rms, std::sqrt(sum / 5));
+}
+
 TEST(curvalisSearch, AllLayersFixedTakesTwoEvaluations) {
     const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
     BasinSet set = project({m[0] * 1.02, m[1], m[2], m[3] * 0.99, m[4]});
