@@ -104,6 +104,35 @@ TEST(kelo_Calculation, NearSurfaceRowIsTheLineBetweenSurfaceAndTwoTenthsRadius) 
     EXPECT_TRUE(f.p.statusText.contains(u','));
 }
 
+TEST(kelo_Calculation, HomogeneousBondedLayersActAsTheHalfSpace) {
+    // Single axle: 6 t over two wheels, 3 t at 0,8 MPa: area 375 cm2, radius sqrt(375 / pi).
+    // Four bonded layers of 100 MPa and Poisson 0,35 are one elastic half-space, whose closed
+    // forms on the axis of the wheel are w(0) = 2 (1 - nu^2) q a / E and
+    // sz(z) = q (1 - z^3 / (a^2 + z^2)^1,5).
+    Fixture f;
+    f.p.listIndex = 1;
+    ApplyPreset(f.p.load, 1);
+    for (int r = 1; r <= 4; ++r) {
+        f.p.layers.setText(r, ColModulus, "100");
+        f.p.layers.setText(r, ColPoisson, "0,35");
+        f.p.layers.setText(r, ColBond, "1");
+    }
+    f.point(1, "0", "0", "0");
+    f.point(2, "0", "0", "20");
+    f.point(3, "0", "0", "1");  // interpolated between 0 and 0,2 a
+    ASSERT_EQ(RunCalculation(f.p, f.monitor), 0);
+    const double q = 0.8, a = std::sqrt(375 / std::acos(-1.0));
+    ASSERT_NEAR(f.p.load.loads.radius, a, 1e-9);
+    const auto sz = [&](double z) { return q * (1 - std::pow(z, 3) / std::pow(a * a + z * z, 1.5)); };
+    const double w0 = 2 * (1 - 0.35 * 0.35) * q * a / 100 * 1e4;  // um
+    EXPECT_NEAR(w0, 1533.9, 0.1);
+    EXPECT_NEAR(f.cell(1, 6), w0, 0.005 * w0);
+    EXPECT_NEAR(f.cell(1, 9), q, 1e-3);
+    EXPECT_NEAR(f.cell(2, 9), sz(20), 0.005 * sz(20));
+    const double z1 = 0.2 * a, line = sz(z1) + (z1 - 1) / z1 * (sz(0) - sz(z1));
+    EXPECT_NEAR(f.cell(3, 9), line, 1e-3);
+}
+
 TEST(kelo_Calculation, EveryRowMatchesItsOwnEngineCall) {
     Fixture f;
     const char* xs[] = {"0", "5,4", "16,2", "27", "47", "107"};
