@@ -182,11 +182,12 @@ void GridModel::highlightRow(int row) {
     if (row == m_highlightedRow || row < 0 || row >= m_rows) return;
     // The old row gets the grid's normal background back rather than a hard white, so a table
     // with its own background colour is not left with a white stripe.
+    // Every cell of the row, its header cells too, so the row's number shows the mark as well.
     if (m_highlightedRow > 0 && m_highlightedRow < m_rows)
-        for (int c = m_fixedCols; c < m_cols; ++c) cellRef(m_highlightedRow, c).background.reset();
+        for (int c = 0; c < m_cols; ++c) cellRef(m_highlightedRow, c).background.reset();
     m_highlightedRow = row;
     if (row > 0) {
-        for (int c = m_fixedCols; c < m_cols; ++c) cellRef(row, c).background = HighlightColour;
+        for (int c = 0; c < m_cols; ++c) cellRef(row, c).background = HighlightColour;
         setCurrentCell(row, m_col);
     }
     touch();

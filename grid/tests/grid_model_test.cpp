@@ -339,9 +339,11 @@ TEST(grid_table, HighlightRowPaintsMovesAndRemoves) {
     EXPECT_EQ(m.currentRow(), 3);
     EXPECT_EQ(m.currentCol(), 2);
     EXPECT_EQ(m.cell(3, 1).background, GridColour::bgr(0xB9FFFF));
-    EXPECT_FALSE(m.cell(3, 0).background.has_value());  // the header column keeps its look
+    EXPECT_EQ(m.cell(3, 0).background, GridModel::HighlightColour);  // the whole row, header too
+    EXPECT_FALSE(m.cell(2, 0).background.has_value());
     m.highlightRow(2);
     EXPECT_FALSE(m.cell(3, 1).background.has_value());
+    EXPECT_FALSE(m.cell(3, 0).background.has_value());  // back to the header's own look
     EXPECT_EQ(m.cell(2, 2).background, GridModel::HighlightColour);
     m.highlightRow(0);
     EXPECT_EQ(m.highlightedRow(), 0);
