@@ -105,3 +105,61 @@ TEST(ValidateProject, StabilizedLayerRulesAndExistingAsphalt) {
     ProjectProblems(r, res);
     EXPECT_EQ(r.layers[1].thickness, 1e-5);
 }
+
+TEST(ValidateProject, CrackReliefLayerNeedsAsphaltAboveAndAStabilizedLayerBelow) {
+    PavementLayer relief = AsphaltLayer(2);
+    relief.family = FamilyCrackRelief;
+    // Under asphalt but over granular material: numbered as the relief layer itself.
+    EXPECT_EQ(Problems(MakeProject({AsphaltLayer(5), relief, GranularLayer(20), Subgrade()})),
+              QStringList{QStringLiteral(
+                  "CAM 2: Camada anti-reflexão de trincas sem camada estabilizada. \r\n")});
+    // Over a stabilized layer but under a surface treatment: numbered as the layer above; the
+    // surface treatment over no asphalt concrete then carries no more than 10^6 passes.
+    Project p = MakeProject({SurfaceTreatment(2), relief, BgtcLayer(20), Subgrade()});
+    EXPECT_EQ(Problems(p), (QStringList{
+                               QStringLiteral("CAM 1: Camada não permitida sobre a camada de "
+                                              "Antrireflexão de Trincas. \r\n"),
+                               QStringLiteral("CAM 1: Tratamento Superficial não permitido para vias "
+                                              "com N > 10^6 \r\n")}));
+    // In a reinforcement project nothing is asked of the layer below.
+    PavementLayer existing = AsphaltLayer(10, 3000);
+    existing.family = FamilyExistingAsphalt;
+    existing.properties.entries[2] = {ParamCrackedArea, QStringLiteral("10")};
+    existing.properties.entries[3] = {ParamIri, QStringLiteral("2,5")};
+    existing.properties.entries[4] = {ParamCharacteristicDeflection, QStringLiteral("60")};
+    EXPECT_TRUE(Problems(MakeProject({AsphaltLayer(5), relief, existing, Subgrade(FamilyExistingSubgrade)},
+                                     ModeReinforcement))
+                    .isEmpty());
+}
+
+TEST(ValidateProject, SmaOnlyOnAsphaltConcrete) {
+    PavementLayer sma = AsphaltLayer(4);
+    sma.family = FamilySma;
+    EXPECT_TRUE(Problems(MakeProject({sma, AsphaltLayer(5), GranularLayer(20), Subgrade()})).isEmpty());
+    EXPECT_EQ(Problems(MakeProject({sma, GranularLayer(20), Subgrade()})),
+              QStringList{QStringLiteral(
+                  "CAM 1: A camada de SMA deve ser aplicada sobre uma camada asfáltica. \r\n")});
+}
+
+TEST(ValidateProject, SigmoidalAndNonLinearModuliAndExistingLayerRange) {
+    const QString modulus = QStringLiteral("Verifique o Módulo de Resiliência. \r\n");
+    Project p = MakeProject({AsphaltLayer(10), BgtcLayer(20), Subgrade()});
+    p.layers[1].k2 = 16000;  // Ef above Ei
+    EXPECT_EQ(Problems(p), QStringList{QStringLiteral("CAM 2: ") + modulus});
+    p.layers[1].k2 = 1000;
+    p.layers[1].k1 = 30001;
+    EXPECT_EQ(Problems(p), QStringList{QStringLiteral("CAM 2: ") + modulus});
+    Project q = Good();
+    q.subgrade().modulusModel = ModulusNonLinear;
+    q.subgrade().k1 = 0;
+    EXPECT_EQ(Problems(q), QStringList{QStringLiteral("CAM 4: ") + modulus});
+    q.subgrade().k1 = 90;
+    EXPECT_TRUE(Problems(q).isEmpty());
+
+    PavementLayer existing = GranularLayer(80, FamilyExistingLayer);
+    Project r = MakeProject({AsphaltLayer(5), existing, Subgrade(FamilyExistingSubgrade)},
+                            ModeReinforcement);
+    r.layers[1].density = 0;  // density is checked for new pavements only
+    EXPECT_EQ(Problems(r), QStringList{QStringLiteral(
+                               "CAM 2: Espessura fora do limite de cálculo [5,0, 75,0]cm. \r\n")});
+}
