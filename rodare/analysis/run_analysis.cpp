@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -55,7 +56,7 @@ public:
 private:
     AnalysisOptions options_;
     EngineMemo memo_;
-    int plainCalls_ = 0;
+    std::atomic<int> plainCalls_ = 0;  // counted from both threads of a month
 };
 
 struct Calibration {
