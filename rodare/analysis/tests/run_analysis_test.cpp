@@ -305,3 +305,11 @@ TEST(RunAnalysis, AReinforcementRunLeavesNoModulusHistoryOfAnEarlierRun) {
         for (int m = 0; m < MaxMonths; ++m) EXPECT_EQ(h.results.modulusByMonth[k][m], 0) << k;
     }
 }
+
+TEST(RunAnalysis, TwoEngineCallsEveryMonthWithASigmoidalLayerCountedOnBothThreads) {
+    Harness h(MakeProject({AsphaltLayer(10), BgtcLayer(20), GranularLayer(15), Subgrade()}));
+    h.options = {true, false};  // side by side, nothing remembered
+    ASSERT_EQ(h.run(), 0);
+    EXPECT_EQ(h.stats.engineCalls, 2 * 120);
+    EXPECT_EQ(h.stats.reusedCalls, 0);
+}
