@@ -30,6 +30,9 @@ double PermanentStrain(const PermanentStrainLaw& law, double sigma3, double sigm
     // Stresses over the reference 0,1 MPa.
     const double a = law.psi1 * std::pow(std::fabs(10 * sigma3), law.psi2) *
                      std::pow(std::fabs(10 * sigmaD), law.psi3);
+    // From no strain the law itself: (0 / a)^(1 / psi4) would be 0 / 0 when a is 0 (a missing
+    // psi1), and the NaN would pass every rut check.
+    if (before <= 0) return a * std::pow(nStep, law.psi4);
     // Passes that would have produced `before` under today's stresses.
     const double nEq = std::pow(before / a, 1.0 / law.psi4);
     return a * std::pow(nEq + nStep, law.psi4);

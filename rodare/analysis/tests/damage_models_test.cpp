@@ -57,6 +57,17 @@ TEST(PermanentStrain, NoCompressionNoStrain) {
     EXPECT_EQ(PermanentStrain(law, -0.02, 0.1, 1e6, 0.05), 0);
 }
 
+TEST(PermanentStrain, FirstStepIsTheClosedFormEvenForAZeroCoefficient) {
+    // From no strain the law is a × N^psi4; with psi1 = 0 (a missing coefficient) that is 0.
+    const PermanentStrainLaw none{0, 0.5, 1.0, 0.05};
+    EXPECT_EQ(PermanentStrain(none, 0.02, 0.1, 1e6, 0), 0);
+    const PermanentStrainLaw empty{};  // every coefficient missing: a = 0, psi4 = 0
+    EXPECT_EQ(PermanentStrain(empty, 0.02, 0.1, 1e6, 0), 0);
+    // psi4 = 0: the strain does not grow with N; a = 0,1 × 0,2^0,5.
+    const PermanentStrainLaw flat{0.1, 0.5, 1.0, 0};
+    EXPECT_NEAR(PermanentStrain(flat, 0.02, 0.1, 1e6, 0), 0.1 * std::sqrt(0.2), 1e-15);
+}
+
 TEST(SigmoidalModulus, BranchesAndBounds) {
     const double ei = 20000, ef = 2000, A = 2, B = 3;
     EXPECT_EQ(SigmoidalModulus(ei, ef, A, B, 0, 12345), 12345);

@@ -313,3 +313,19 @@ TEST(RunAnalysis, TwoEngineCallsEveryMonthWithASigmoidalLayerCountedOnBothThread
     EXPECT_EQ(h.stats.engineCalls, 2 * 120);
     EXPECT_EQ(h.stats.reusedCalls, 0);
 }
+
+TEST(RunAnalysis, ASwitchedOnBlockWithoutPsi1AddsNoRut) {
+    Project p = FourLayers();
+    // Layer 2's block 1 reads "SIM" but is no permanent-deformation model (so the input checks
+    // do not look at it) and has no psi1.
+    PerformanceModel& b = p.layers[1].models[1];
+    b.entries[1] = {};
+    b.modelType = ModelNone;
+    Harness h(p);
+    ASSERT_EQ(h.run(), 0);
+    EXPECT_EQ(h.results.layerStrain[1], 0);
+    EXPECT_EQ(h.results.layerRut[1], 0);
+    EXPECT_TRUE(std::isfinite(h.results.totalRut));
+    EXPECT_NEAR(h.results.totalRut, h.results.layerRut[2] + h.results.layerRut[3], 1e-12);
+    EXPECT_GT(h.results.totalRut, 0);
+}
