@@ -87,6 +87,8 @@ void CTabela::setModel(GridModel* model) {
     m_model = model ? model : m_ownModel.get();
     m_model->setClipboard(m_clipboard.get());
     m_model->setPrompter(m_prompter);
+    // The editor's menu belongs to the design program's grids, whichever way the program is set.
+    m_editor->setMenuEnabled(m_model->program() == GridModel::Program::Design);
     connectModel();
     updateScrollBars();
     viewport()->update();

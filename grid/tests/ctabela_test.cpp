@@ -4,9 +4,11 @@
 #include "widgets/tests/gui_test_app.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -188,6 +190,48 @@ TEST_F(grid_ctabela, TypingOnACellScrolledAwayOpensTheEdit) {
     QTest::keyClick(grid->editor(), Qt::Key_Return);
     EXPECT_EQ(m->text(1, 1), QStringLiteral("5"));
     EXPECT_EQ(changes->count(), 1);
+}
+
+// The actions of the menu a right click in the open editor brings up (none: no menu).
+QStringList editorMenuActions(CTabela* grid) {
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions()) seen << a->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, grid->editor()->rect().center(),
+                         grid->editor()->mapToGlobal(grid->editor()->rect().center()));
+    QApplication::sendEvent(grid->editor(), &ev);
+    QApplication::processEvents();
+    return seen;
+}
+
+TEST_F(grid_ctabela, EditorMenuOnlyInTheDesignProgramsGrids) {
+    const QStringList menu{QStringLiteral("Copiar"), QStringLiteral("Colar")};
+    EXPECT_EQ(m->program(), GridModel::Program::Design);
+    m->setCurrentCell(1, 1);
+    QTest::keyClick(grid.get(), Qt::Key_Space);
+    ASSERT_TRUE(grid->editor()->isVisible());
+    EXPECT_EQ(editorMenuActions(grid.get()), menu);
+    m->cancelEdit();
+
+    GridModel backAnalysis;
+    backAnalysis.setRows(3);
+    backAnalysis.setCols(3);
+    backAnalysis.setProgram(GridModel::Program::BackAnalysis);
+    grid->setModel(&backAnalysis);
+    backAnalysis.setCurrentCell(1, 1);
+    QTest::keyClick(grid.get(), Qt::Key_Space);
+    ASSERT_TRUE(grid->editor()->isVisible());
+    EXPECT_EQ(editorMenuActions(grid.get()), QStringList());
+    backAnalysis.cancelEdit();
+
+    grid->setModel(nullptr);
+    EXPECT_TRUE(grid->editor()->isMenuEnabled());
+    grid->setProgram(GridModel::Program::StressTool);
+    EXPECT_FALSE(grid->editor()->isMenuEnabled());
 }
 
 }  // namespace
