@@ -112,3 +112,56 @@ TEST(OverlayDiagnosisText, WithoutAnExistingAsphaltLayerOnlyTheWarning) {
               QStringLiteral("\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do "
                              "pavimento existente!\r\n"));
 }
+
+TEST(BuildAnalysisSummary, ReinforcementHasNoRutLinesAndEndsWithTheExistingPavementNotes) {
+    Project p = MakeProject({AsphaltLayer(5), GranularLayer(20, FamilyExistingLayer),
+                             Subgrade(FamilyExistingSubgrade)},
+                            ModeReinforcement);
+    p.reliability = 85;
+    AnalysisResults r;
+    r.crackedArea = 28.46;
+    r.totalRut = 25;            // left by an earlier run: not part of this summary
+    r.rutLimit = 13;
+    r.layerStrain[1] = 6;       // idem
+    r.hasStabilizedLayer = true;
+    bool analysed = false, designed = true;
+    const QString warning = QStringLiteral(
+        "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento existente!\r\n");
+    EXPECT_EQ(BuildAnalysisSummary(p, r, analysed, designed),
+              QStringLiteral(
+                  "--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\r\n"
+                  "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
+                  "Projetista no programa Rodare.\r\n\r\n"
+                  "Nível de confiabilidade da análise: 85%\r\n"
+                  "Área Trincada Estimada do pavimento no fim do período: 28,5%\r\n"
+                  "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
+                  "de serem aprovados para a execução de campo.\r\n") +
+                  warning);
+    EXPECT_TRUE(designed);
+    // Over the limit: the one alert of a reinforcement, the analysis title, no closing note.
+    r.crackedArea = 30.5;
+    r.minThicknessReached = true;
+    EXPECT_EQ(BuildAnalysisSummary(p, r, analysed, designed),
+              QStringLiteral(
+                  "--- ANÁLISE DO REFORÇO DO PAVIMENTO ---\r\n"
+                  "Seção do pavimento analisada considerando os dados inseridos pelo Engenheiro "
+                  "Projetista no programa Rodare.\r\n\r\n"
+                  "Nível de confiabilidade da análise: 85%\r\n"
+                  "Área Trincada Estimada do pavimento no fim do período: 30,5%\r\n"
+                  "Análise encerrou por haver atingido a espessura mínima da camada.\r\n"
+                  "\r\n--- ALERTAS ---\r\n"
+                  "Tráfego elevado para a estrutura proposta.\r\n") +
+                  warning);
+    EXPECT_FALSE(designed);
+    EXPECT_TRUE(analysed);
+}
+
+TEST(BuildAnalysisSummary, OtherModesGiveNoText) {
+    Project p = MakeProject({AsphaltLayer(10), GranularLayer(20), Subgrade()});
+    p.mode = ModeLevelB;
+    AnalysisResults r;
+    r.crackedArea = 50;
+    bool analysed = false, designed = true;
+    EXPECT_TRUE(BuildAnalysisSummary(p, r, analysed, designed).isEmpty());
+    EXPECT_TRUE(analysed);
+}
