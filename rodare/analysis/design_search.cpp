@@ -66,6 +66,18 @@ int AdjustDesignThickness(DesignSearch& s, Project& p, ThicknessStep step) {
         }
         if (std::fabs(b.maxThickness - b.failBracket) < 0.5) next = b.maxThickness;
         if (std::fabs(b.passBracket - b.minThickness) < 0.5) next = b.minThickness;
+        // A jump to a bound that lands on the thickness just analysed would repeat that attempt
+        // until the attempts run out, although a passing thickness is known: after a pass that
+        // thickness is the design; after a failure at the lower bound it is the last one that
+        // passed, analysed once more and then kept.
+        if (Same(next, c)) {
+            if (step == ThicknessStep::Thinner) {
+                s.settled = true;
+                return 0;
+            }
+            next = b.passBracket;
+            s.noThinning = true;
+        }
     }
     layer.thickness = next;
     if (s.showThickness) s.showThickness(row, next);
@@ -109,7 +121,8 @@ AttemptDecision DecideNewPavementAttempt(DesignSearch& s, Project& p, AnalysisRe
             s.noThinning = true;
         } else if (!s.noThinning) {
             s.code = AdjustDesignThickness(s, p, ThicknessStep::Thinner);
-            s.accepted = false;
+            if (s.settled) s.noThinning = true;
+            else s.accepted = false;
         }
     }
     const bool success = s.accepted && s.noThinning && !r.stabilizedModulusDrop;
@@ -121,9 +134,14 @@ AttemptDecision DecideReinforcementAttempt(DesignSearch& s, Project& p, Analysis
     const double at = r.crackedArea;
     const double limit = r.crackedAreaLimit;
     bool success = false;
-    if (at > limit) s.code = AdjustDesignThickness(s, p, ThicknessStep::Fail);
-    else if (at >= limit - 2) success = true;
-    else s.code = AdjustDesignThickness(s, p, ThicknessStep::Thinner);
+    if (at > limit) {
+        s.code = AdjustDesignThickness(s, p, ThicknessStep::Fail);
+    } else if (at >= limit - 2 || s.noThinning) {
+        success = true;
+    } else {
+        s.code = AdjustDesignThickness(s, p, ThicknessStep::Thinner);
+        success = s.settled;
+    }
     return Finish(s, r, attempt, success);
 }
 

@@ -27,6 +27,9 @@ struct DesignSearch {
     DesignBounds bounds;
     bool noThinning = false;  // set once the rut failed, a modulus dropped or AT came within 2
     bool accepted = false;    // the last attempt met both criteria
+    // A thinner step found nowhere to go but the thickness just analysed: that thickness is the
+    // design.
+    bool settled = false;
     int code = 0;             // last result of AdjustDesignThickness
     // The structure grid shows each new thickness (row 1-based, "%1.1f" text).
     std::function<void(int row, double thickness)> showThickness;
