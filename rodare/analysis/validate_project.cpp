@@ -117,6 +117,11 @@ QStringList ProjectProblems(Project& p, AnalysisResults& results) {
     if (top == FamilySurfaceTreatment && p.traffic.nTotal > 1e6 && !IsAsphaltConcrete(second))
         out.add(1, 3920);
     if (p.traffic.nTotal > 1e10) out.add(1, 3922);
+    // A file or an imported section can bring more layers than the results hold; analysing only
+    // the first eight would drop the subgrade from the rut without a word.
+    if (p.layerCount > MaxAnalysedLayers)
+        out.add(p.layerCount, ptbr::sprintf("O programa analisa estruturas de no máximo %d camadas.",
+                                            {MaxAnalysedLayers}));
     return out.lines;
 }
 

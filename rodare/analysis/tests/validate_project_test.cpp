@@ -163,3 +163,13 @@ TEST(ValidateProject, SigmoidalAndNonLinearModuliAndExistingLayerRange) {
     EXPECT_EQ(Problems(r), QStringList{QStringLiteral(
                                "CAM 2: Espessura fora do limite de cálculo [5,0, 75,0]cm. \r\n")});
 }
+
+TEST(ValidateProject, AtMostEightLayers) {
+    std::vector<PavementLayer> layers = {AsphaltLayer(10)};
+    for (int k = 0; k < 6; ++k) layers.push_back(GranularLayer(20));
+    layers.push_back(Subgrade());
+    EXPECT_TRUE(Problems(MakeProject(layers)).isEmpty());  // eight layers
+    layers.insert(layers.begin() + 1, GranularLayer(20));
+    EXPECT_EQ(Problems(MakeProject(layers)),
+              QStringList{QStringLiteral("CAM 9: O programa analisa estruturas de no máximo 8 camadas. \r\n")});
+}
