@@ -76,6 +76,8 @@ private:
     int newPavementAttempt();
     int reinforcement();
     int reinforcementAttempt();
+    using Decision = AttemptDecision (*)(DesignSearch&, Project&, AnalysisResults&, int);
+    int attempts(int (Run::*attempt)(), Decision decide);
     bool cancelled();
     double meanDamage(const ResponseGrid& fatigue, const DepthList& depths, bool topLayerOnly) const;
     void finishStatistics(int attempts);
@@ -155,8 +157,13 @@ int Run::newPavement() {
     r_.hasModulusHistory = {};
     for (int k = 0; k < r_.layerCount; ++k)
         r_.hasModulusHistory[k] = p_.layers[k].modulusModel == ModulusSigmoidal;
+    return attempts(&Run::newPavementAttempt, DecideNewPavementAttempt);
+}
+
+// Analyses and lets the search decide until it accepts, ends, or runs out of attempts.
+int Run::attempts(int (Run::*attempt)(), Decision decide) {
     for (int a = 0; a < MaxAttempts; ++a) {
-        const int code = newPavementAttempt();
+        const int code = (this->*attempt)();
         if (code != 0) {
             finishStatistics(a + 1);
             return code;
@@ -165,7 +172,7 @@ int Run::newPavement() {
             finishStatistics(a + 1);
             return 0;
         }
-        const AttemptDecision d = DecideNewPavementAttempt(*c_.search, p_, r_, a);
+        const AttemptDecision d = decide(*c_.search, p_, r_, a);
         if (d.outcome != AttemptOutcome::AnotherAttempt) {
             finishStatistics(a + 1);
             return d.code;
@@ -278,24 +285,7 @@ int Run::reinforcement() {
     // No modulus is computed here; a history left by an earlier run would pass for this one's.
     r_.modulusByMonth = {};
     r_.hasModulusHistory = {};
-    for (int a = 0; a < MaxAttempts; ++a) {
-        const int code = reinforcementAttempt();
-        if (code != 0) {
-            finishStatistics(a + 1);
-            return code;
-        }
-        if (evaluateOnly_ || !c_.search) {
-            finishStatistics(a + 1);
-            return 0;
-        }
-        const AttemptDecision d = DecideReinforcementAttempt(*c_.search, p_, r_, a);
-        if (d.outcome != AttemptOutcome::AnotherAttempt) {
-            finishStatistics(a + 1);
-            return d.code;
-        }
-    }
-    finishStatistics(MaxAttempts);
-    return CodeTooManyAttempts;
+    return attempts(&Run::reinforcementAttempt, DecideReinforcementAttempt);
 }
 
 int Run::reinforcementAttempt() {
