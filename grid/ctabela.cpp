@@ -79,6 +79,13 @@ CTabela::CTabela(QWidget* parent)
 
 CTabela::~CTabela() {
     for (const auto& c : m_connections) disconnect(c);
+    m_connections.clear();
+    // An open edit keeps its text, as on any focus loss. The editor and the scroll bars live on
+    // until the base widget goes, after the model may be gone: they must not reach it then.
+    commitFromEditor();
+    disconnect(m_editor, nullptr, this, nullptr);
+    for (QScrollBar* sb : {verticalScrollBar(), horizontalScrollBar()})
+        disconnect(sb, nullptr, this, nullptr);
 }
 
 void CTabela::setModel(GridModel* model) {

@@ -173,10 +173,10 @@ TEST_F(grid_ctabela, TypingOnACellScrolledAwayOpensTheEdit) {
     m->setRows(60);
     QApplication::processEvents();
     m->setCurrentCell(1, 1);
+    const QPoint at = grid->viewport()->rect().center();
     for (int i = 0; i < 5; ++i) {
-        QWheelEvent wheel(grid->viewport()->rect().center(),
-                          grid->viewport()->mapToGlobal(grid->viewport()->rect().center()), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &wheel);
     }
     ASSERT_GT(grid->topRow(), 1);
@@ -190,6 +190,51 @@ TEST_F(grid_ctabela, TypingOnACellScrolledAwayOpensTheEdit) {
     QTest::keyClick(grid->editor(), Qt::Key_Return);
     EXPECT_EQ(m->text(1, 1), QStringLiteral("5"));
     EXPECT_EQ(changes->count(), 1);
+}
+
+TEST_F(grid_ctabela, DoubleClickOpensWithAllSelectedAndTheEditorFollowsLeftAlignment) {
+    m->setColumnAlignment(1, GridModel::Align::Left);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 1).center());
+    ASSERT_TRUE(grid->editor()->isVisible());
+    EXPECT_EQ(grid->editor()->selectedText(), QStringLiteral("21"));
+    EXPECT_TRUE(grid->editor()->alignment() & Qt::AlignLeft);
+    QTest::keyClicks(grid->editor(), QStringLiteral("8"));  // replaces the selection
+    QTest::keyClick(grid->editor(), Qt::Key_Tab);
+    EXPECT_EQ(m->text(2, 1), QStringLiteral("8"));
+    EXPECT_EQ(m->currentCol(), 2);
+    // Over a column that is not left-aligned the text is centred.
+    QTest::keyClick(grid.get(), Qt::Key_4);
+    EXPECT_TRUE(grid->editor()->alignment() & Qt::AlignHCenter);
+    QTest::keyClick(grid->editor(), Qt::Key_Escape);
+    EXPECT_EQ(changes->count(), 1);
+}
+
+// The editor outlives the grid's own members while the base widget tears down; an edit still
+// open must not reach the model from there.
+TEST_F(grid_ctabela, DestroyedWhileEditingItsOwnModel) {
+    m->setCurrentCell(1, 1);
+    QTest::keyClick(grid.get(), Qt::Key_7);
+    ASSERT_TRUE(m->isEditing());
+    grid.reset();
+    m = nullptr;
+    EXPECT_EQ(changes->count(), 0);
+}
+
+TEST_F(grid_ctabela, DestroyedWhileEditingLeavesTheTypedTextInAModelThatStays) {
+    GridModel kept;
+    kept.setRows(3);
+    kept.setCols(3);
+    kept.setText(1, 1, QStringLiteral("a"));
+    grid->setModel(&kept);
+    kept.setCurrentCell(1, 1);
+    QSignalSpy keptChanges(&kept, &GridModel::changed);
+    QTest::keyClick(grid.get(), Qt::Key_7);
+    ASSERT_TRUE(kept.isEditing());
+    grid.reset();
+    EXPECT_FALSE(kept.isEditing());
+    EXPECT_EQ(kept.text(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(kept.cell(1, 1).background, std::nullopt);
+    EXPECT_EQ(keptChanges.count(), 1);
 }
 
 // The actions of the menu a right click in the open editor brings up (none: no menu).
