@@ -154,10 +154,6 @@ QString parseOptions(const QStringList& args, Options& o) {
 
 }  // namespace
 
-bool IsBatchCommandLine(const QStringList& args) {
-    return !args.isEmpty() && args.first().startsWith(QStringLiteral("--"));
-}
-
 QString CurvalisBatchUsage() {
     return QStringLiteral(
         "Uso: curvalis --import BACIAS.csv [opções]\n"

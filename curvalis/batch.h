@@ -10,13 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/console.h"
+
 class Prompter;
 
 namespace curvalis {
-
-// True when the arguments (without the program name) ask for batch mode: the first starts
-// with "--".
-bool IsBatchCommandLine(const QStringList& args);
 
 // Exit status: 0 done, 1 a step failed (file, structure, a basin left unanalysed), 2 a wrong
 // command line. Needs a QCoreApplication.

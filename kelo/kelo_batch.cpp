@@ -10,7 +10,7 @@
 namespace kelo {
 
 namespace {
-void Err(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+void Err(const QString& text) { PrintErrLine(text); }
 void Out(const QString& text) { std::fprintf(stdout, "%s\n", text.toUtf8().constData()); }
 
 int ErrorRows(const KeloProject& p) {
@@ -20,10 +20,6 @@ int ErrorRows(const KeloProject& p) {
     return n;
 }
 }  // namespace
-
-bool IsBatchCommandLine(const QStringList& args) {
-    return !args.isEmpty() && args.first().startsWith(QStringLiteral("--"));
-}
 
 QString KeloBatchUsage() {
     return QStringLiteral(

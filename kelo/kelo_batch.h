@@ -3,11 +3,10 @@
 
 #include <QStringList>
 
+#include "common/console.h"
+
 namespace kelo {
 
-// True when the arguments (without the program name) ask for batch mode: the first starts
-// with "--".
-bool IsBatchCommandLine(const QStringList& args);
 // Runs the job the same way the window's commands do. Messages go to standard error, a summary
 // to standard output; returns the exit status (0 only on success).
 int RunKeloBatch(const QStringList& args);

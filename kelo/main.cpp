@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    if (kelo::IsBatchCommandLine(args)) {
+    if (IsBatchCommandLine(args)) {
         QCoreApplication app(argc, argv);
         return kelo::RunKeloBatch(args);
     }

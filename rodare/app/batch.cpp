@@ -25,7 +25,7 @@ void Out(const QString& text) {
     std::fputs(t.toUtf8().constData(), stdout);
 }
 
-void Err(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+void Err(const QString& text) { PrintErrLine(text); }
 
 struct Job {
     enum class Action { None, Evaluate, Design } action = Action::None;
@@ -118,10 +118,6 @@ QString ModulusHistory(const Project& p, const AnalysisResults& r) {
 }
 
 }  // namespace
-
-bool IsBatchInvocation(const QStringList& arguments) {
-    return !arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"));
-}
 
 QString BatchUsage() {
     return QStringLiteral(

@@ -4,10 +4,9 @@
 
 #include <QStringList>
 
-namespace rodare {
+#include "common/console.h"
 
-// True when the arguments ask for batch mode (the first one starts with "--").
-bool IsBatchInvocation(const QStringList& arguments);
+namespace rodare {
 
 // Runs the job described by `arguments` (without the program name); needs a QCoreApplication.
 // Exit status: 0 done, 1 refused (usage, file, input checks, a run code), 2 a design that ended

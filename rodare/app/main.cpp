@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    if (rodare::IsBatchInvocation(args)) {
+    if (IsBatchCommandLine(args)) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setOrganizationName(QStringLiteral("TRIVEL"));
         QCoreApplication::setApplicationName(QStringLiteral("Rodare"));
