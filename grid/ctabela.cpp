@@ -89,6 +89,8 @@ CTabela::~CTabela() {
 }
 
 void CTabela::setModel(GridModel* model) {
+    // An open edit belongs to the table shown so far.
+    if (m_model) commitFromEditor();
     for (const auto& c : m_connections) disconnect(c);
     m_connections.clear();
     m_model = model ? model : m_ownModel.get();
@@ -116,7 +118,11 @@ void CTabela::connectModel() {
     m_connections << connect(m_model, &QObject::destroyed, this, [this] {
         m_connections.clear();
         m_model = m_ownModel.get();
+        // An edit open on the model that went away has nowhere to go.
+        m_editor->clear();
+        m_editor->hide();
         connectModel();
+        viewport()->update();
     });
 }
 

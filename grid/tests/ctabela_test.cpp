@@ -279,4 +279,31 @@ TEST_F(grid_ctabela, EditorMenuOnlyInTheDesignProgramsGrids) {
     EXPECT_FALSE(grid->editor()->isMenuEnabled());
 }
 
+TEST_F(grid_ctabela, ShowingAnotherModelClosesTheOpenEditFirst) {
+    m->setCurrentCell(1, 1);
+    QTest::keyClick(grid.get(), Qt::Key_7);
+    ASSERT_TRUE(m->isEditing());
+    GridModel other;
+    other.setRows(3);
+    other.setCols(3);
+    grid->setModel(&other);
+    EXPECT_FALSE(m->isEditing());
+    EXPECT_EQ(m->text(1, 1), QStringLiteral("7"));
+    EXPECT_FALSE(grid->editor()->isVisible());
+    EXPECT_EQ(changes->count(), 1);
+    {
+        GridModel shortLived;
+        shortLived.setRows(3);
+        shortLived.setCols(3);
+        grid->setModel(&shortLived);
+        shortLived.setCurrentCell(1, 1);
+        QTest::keyClick(grid.get(), Qt::Key_8);
+        ASSERT_TRUE(grid->editor()->isVisible());
+    }
+    // The model went away mid-edit: the grid is back on its own table, without an editor.
+    EXPECT_EQ(grid->model(), m);
+    EXPECT_FALSE(grid->editor()->isVisible());
+    grid->setModel(nullptr);
+}
+
 }  // namespace
