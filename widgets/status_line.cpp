@@ -59,8 +59,9 @@ void StatusLine::setIconIndex(int index) {
 
 void StatusLine::setText(int part, const QString& text) {
     if (part < 0 || part >= m_parts.size()) return;
+    // The tooltip is the path's: another part's text leaves it alone.
+    if (m_parts[part].isPath) setToolTip({});
     m_parts[part] = {text, false, -1};
-    setToolTip({});
     update();
 }
 

@@ -40,8 +40,12 @@ TEST(widgets_status_line, LongPathIsShortenedInTheMiddle) {
     EXPECT_TRUE(shown.endsWith(QStringLiteral("final.pvt")));
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_LE(line.fontMetrics().horizontalAdvance(shown), line.partRect(1).width());
+    EXPECT_EQ(line.toolTip(), path);
+    line.setText(2, QStringLiteral("NÍVEL <A>"));  // another part: the path's tooltip stays
+    EXPECT_EQ(line.toolTip(), path);
     line.setText(1, QStringLiteral("Projeto novo"));
     EXPECT_EQ(line.shownText(1), QStringLiteral("Projeto novo"));
+    EXPECT_EQ(line.toolTip(), QString());
 }
 
 }  // namespace
