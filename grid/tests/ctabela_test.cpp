@@ -306,4 +306,39 @@ TEST_F(grid_ctabela, ShowingAnotherModelClosesTheOpenEditFirst) {
     grid->setModel(nullptr);
 }
 
+TEST_F(grid_ctabela, RightButtonSelectsOutsideTheSelectionAndOpensTheMenuBesideThePointer) {
+    m->setSelection(1, 1, 2, 2);
+    const QPoint inside = grid->cellRect(2, 2).center();
+    struct Shown {
+        QStringList actions;
+        QPoint pos;
+    };
+    auto rightClick = [this](const QPoint& at) {
+        Shown seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) seen.actions << a->text();
+                seen.pos = menu->pos();
+                menu->close();
+            }
+        });
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, at);
+        QApplication::processEvents();
+        return seen;
+    };
+    const Shown inMenu = rightClick(inside);
+    EXPECT_EQ(inMenu.actions, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Colar")}));
+    EXPECT_EQ(inMenu.pos, grid->viewport()->mapToGlobal(inside) + QPoint(5, 5));
+    EXPECT_TRUE(m->hasMultiCellSelection());  // a press inside keeps the selection
+
+    rightClick(grid->cellRect(3, 3).center());
+    EXPECT_FALSE(m->hasMultiCellSelection());
+    EXPECT_EQ(m->currentRow(), 3);
+    EXPECT_EQ(m->currentCol(), 3);
+
+    m->setCopyEnabled(false);
+    EXPECT_TRUE(rightClick(inside).actions.isEmpty());
+}
+
 }  // namespace
