@@ -57,8 +57,9 @@ void Run(benchmark::State& state, const Project& source, bool design) {
         ScriptedPrompter prompter;
         DesignSearch search;
         search.bounds = DesignBoundsFor(project);
-        AnalysisContext c{project, parameters, results, monitor, prompter,
-                          design ? &search : nullptr, options, &stats};
+        AnalysisContext c{project, parameters, results,
+                          monitor, prompter,   design ? &search : nullptr,
+                          options, &stats};
         const int code = RunAnalysis(!design, c);
         benchmark::DoNotOptimize(results.crackedArea);
         if (code != 0) state.SkipWithError("run did not finish");

@@ -40,8 +40,8 @@ void OneBasin(benchmark::State& state) {
         SearchContext ctx{p, m, nullptr, threads, {}};
         evaluations += BackAnalyseBasin(set, 0, shown, 0, ctx).evaluations;
     }
-    state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(evaluations),
-                                                         benchmark::Counter::kIsRate);
+    state.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
     state.counters["threads"] = threads == 0 ? ParallelPool::coreCount() : threads;
 }
 
@@ -62,11 +62,10 @@ void Section20(benchmark::State& state) {
             ++basins;
         }
     }
-    state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(evaluations),
-                                                         benchmark::Counter::kIsRate);
-    state.counters["s/basin"] = benchmark::Counter(static_cast<double>(basins),
-                                                   benchmark::Counter::kIsRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+    state.counters["s/basin"] = benchmark::Counter(
+        static_cast<double>(basins), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

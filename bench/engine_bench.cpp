@@ -9,104 +9,104 @@
 namespace {
 
 ElasticLayer Layer(double thickness, double modulus, double poisson) {
-  ElasticLayer l;
-  l.thickness = thickness;
-  l.modulus = modulus;
-  l.poisson = poisson;
-  return l;
+    ElasticLayer l;
+    l.thickness = thickness;
+    l.modulus = modulus;
+    l.poisson = poisson;
+    return l;
 }
 
 LoadSet Wheels(int count, double radius) {
-  LoadSet s;
-  s.count = count;
-  s.pressure = 0.56;
-  s.radius = radius;
-  return s;
+    LoadSet s;
+    s.count = count;
+    s.pressure = 0.56;
+    s.radius = radius;
+    return s;
 }
 
 // Design program, fatigue points: four layers under the dual wheel.
 void BM_DesignFatigue(benchmark::State& state) {
-  LayerList L;
-  L.count = 4;
-  L.layer[0] = Layer(12, 5000, 0.30);
-  L.layer[1] = Layer(15, 300, 0.35);
-  L.layer[2] = Layer(20, 150, 0.35);
-  L.layer[3] = Layer(0, 80, 0.40);
-  LoadSet loads = Wheels(2, 10.8);
-  loads.load[0] = {-16.2, 0};
-  loads.load[1] = {16.2, 0};
-  PositionList pos;
-  pos.count = 10;
-  for (int i = 0; i < 10; ++i) pos.point[i] = {i * 3.6, 0};
-  DepthList depths;
-  depths.count = 2;
-  depths.z[0] = 12;
-  depths.z[1] = 47;
-  auto grid = std::make_unique<ResponseGrid>();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(SolveLinearElastic(loads, L, pos, depths, *grid, true));
-    benchmark::ClobberMemory();
-  }
+    LayerList L;
+    L.count = 4;
+    L.layer[0] = Layer(12, 5000, 0.30);
+    L.layer[1] = Layer(15, 300, 0.35);
+    L.layer[2] = Layer(20, 150, 0.35);
+    L.layer[3] = Layer(0, 80, 0.40);
+    LoadSet loads = Wheels(2, 10.8);
+    loads.load[0] = {-16.2, 0};
+    loads.load[1] = {16.2, 0};
+    PositionList pos;
+    pos.count = 10;
+    for (int i = 0; i < 10; ++i) pos.point[i] = {i * 3.6, 0};
+    DepthList depths;
+    depths.count = 2;
+    depths.z[0] = 12;
+    depths.z[1] = 47;
+    auto grid = std::make_unique<ResponseGrid>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolveLinearElastic(loads, L, pos, depths, *grid, true));
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_DesignFatigue)->Unit(benchmark::kMicrosecond);
 
 // Back-analysis: one plate load, nine surface sensors.
 void BM_BackAnalysisBasin(benchmark::State& state) {
-  LayerList L;
-  L.count = 3;
-  L.layer[0] = Layer(10, 3500, 0.30);
-  L.layer[1] = Layer(25, 250, 0.35);
-  L.layer[2] = Layer(0, 90, 0.40);
-  LoadSet loads = Wheels(1, 15);
-  PositionList pos;
-  const double sensors[] = {0, 20, 30, 45, 60, 90, 120, 150, 180};
-  pos.count = 9;
-  for (int i = 0; i < 9; ++i) pos.point[i] = {sensors[i], 0};
-  DepthList depths;
-  depths.count = 1;
-  auto grid = std::make_unique<ResponseGrid>();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(SolveLinearElastic(loads, L, pos, depths, *grid, true));
-    benchmark::ClobberMemory();
-  }
+    LayerList L;
+    L.count = 3;
+    L.layer[0] = Layer(10, 3500, 0.30);
+    L.layer[1] = Layer(25, 250, 0.35);
+    L.layer[2] = Layer(0, 90, 0.40);
+    LoadSet loads = Wheels(1, 15);
+    PositionList pos;
+    const double sensors[] = {0, 20, 30, 45, 60, 90, 120, 150, 180};
+    pos.count = 9;
+    for (int i = 0; i < 9; ++i) pos.point[i] = {sensors[i], 0};
+    DepthList depths;
+    depths.count = 1;
+    auto grid = std::make_unique<ResponseGrid>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolveLinearElastic(loads, L, pos, depths, *grid, true));
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_BackAnalysisBasin)->Unit(benchmark::kMicrosecond);
 
 // Stress-dependent base and subgrade: four iterations and a final solve.
 void BM_StressDependent(benchmark::State& state) {
-  LayerList base;
-  base.count = 3;
-  base.layer[0] = Layer(10, 4500, 0.30);
-  base.layer[0].density = 2.4;
-  base.layer[1] = Layer(20, 0, 0.35);
-  base.layer[1].modelCode = kStressDependentModel;
-  base.layer[1].density = 2.1;
-  base.layer[1].k1 = 400;
-  base.layer[1].k2 = 0.4;
-  base.layer[1].k3 = -0.2;
-  base.layer[1].k4 = 0.1;
-  base.layer[2] = Layer(50, 0, 0.40);
-  base.layer[2].modelCode = kStressDependentModel;
-  base.layer[2].density = 1.8;
-  base.layer[2].k1 = 150;
-  base.layer[2].k2 = 0.3;
-  base.layer[2].k3 = -0.3;
-  LoadSet loads = Wheels(2, 10.8);
-  loads.load[0] = {-16.2, 0};
-  loads.load[1] = {16.2, 0};
-  PositionList pos;
-  pos.count = 2;
-  pos.point[1] = {16.2, 0};
-  DepthList depths;
-  depths.count = 2;
-  depths.z[0] = 10;
-  depths.z[1] = 30;
-  auto grid = std::make_unique<ResponseGrid>();
-  for (auto _ : state) {
-    LayerList L = base;
-    benchmark::DoNotOptimize(ComputeResponses(loads, L, pos, depths, *grid, false, true));
-    benchmark::ClobberMemory();
-  }
+    LayerList base;
+    base.count = 3;
+    base.layer[0] = Layer(10, 4500, 0.30);
+    base.layer[0].density = 2.4;
+    base.layer[1] = Layer(20, 0, 0.35);
+    base.layer[1].modelCode = kStressDependentModel;
+    base.layer[1].density = 2.1;
+    base.layer[1].k1 = 400;
+    base.layer[1].k2 = 0.4;
+    base.layer[1].k3 = -0.2;
+    base.layer[1].k4 = 0.1;
+    base.layer[2] = Layer(50, 0, 0.40);
+    base.layer[2].modelCode = kStressDependentModel;
+    base.layer[2].density = 1.8;
+    base.layer[2].k1 = 150;
+    base.layer[2].k2 = 0.3;
+    base.layer[2].k3 = -0.3;
+    LoadSet loads = Wheels(2, 10.8);
+    loads.load[0] = {-16.2, 0};
+    loads.load[1] = {16.2, 0};
+    PositionList pos;
+    pos.count = 2;
+    pos.point[1] = {16.2, 0};
+    DepthList depths;
+    depths.count = 2;
+    depths.z[0] = 10;
+    depths.z[1] = 30;
+    auto grid = std::make_unique<ResponseGrid>();
+    for (auto _ : state) {
+        LayerList L = base;
+        benchmark::DoNotOptimize(ComputeResponses(loads, L, pos, depths, *grid, false, true));
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_StressDependent)->Unit(benchmark::kMicrosecond);
 

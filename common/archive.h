@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class ArchiveWriter {
-public:
+  public:
     explicit ArchiveWriter(QIODevice& device) : dev_(device) {}
 
     void writeInt32(int32_t v);
@@ -23,14 +23,14 @@ public:
 
     bool ok() const { return ok_; }
 
-private:
+  private:
     void put(const void* data, qint64 size);
     QIODevice& dev_;
     bool ok_ = true;
 };
 
 class ArchiveReader {
-public:
+  public:
     explicit ArchiveReader(QIODevice& device) : dev_(device) {}
 
     int32_t readInt32();
@@ -45,7 +45,7 @@ public:
     // Marks the stream as malformed (for a value the caller finds out of range).
     void fail() { ok_ = false; }
 
-private:
+  private:
     bool get(void* data, qint64 size);
     qint64 readLengthFrom16();
     qint64 readLengthFrom32();

@@ -15,10 +15,14 @@ Prompter::Answer defaultAnswer(Prompter::Buttons buttons) {
 
 const char* answerText(Prompter::Answer a) {
     switch (a) {
-        case Prompter::Answer::Yes: return "Sim";
-        case Prompter::Answer::No: return "Não";
-        case Prompter::Answer::Cancel: return "Cancelar";
-        default: return "OK";
+        case Prompter::Answer::Yes:
+            return "Sim";
+        case Prompter::Answer::No:
+            return "Não";
+        case Prompter::Answer::Cancel:
+            return "Cancelar";
+        default:
+            return "OK";
     }
 }
 }  // namespace

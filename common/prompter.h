@@ -9,7 +9,7 @@
 #include <vector>
 
 class Prompter {
-public:
+  public:
     enum class Icon { None, Information, Warning, Question, Error };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
@@ -31,7 +31,7 @@ public:
 
 // Plays back planned answers and records everything asked, for tests.
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     struct Shown {
         QString text;
         Icon icon;
@@ -60,7 +60,7 @@ public:
 // Batch mode: messages go to standard error; each question takes the answer that lets the run go
 // on (Yes, or Ok) and is written to standard error with that answer; file dialogs are cancelled.
 class ConsolePrompter : public Prompter {
-public:
+  public:
     Answer message(const QString& text, Icon icon, Buttons buttons,
                    const QString& caption) override;
     QString openFileName(const QString& filter, const QString& defaultExt,

@@ -25,8 +25,12 @@ struct CLocaleScope {
     ~CLocaleScope() { uselocale(previous); }
 };
 
-bool isFloatConv(char c) { return c == 'f' || c == 'F' || c == 'e' || c == 'E' || c == 'g' || c == 'G'; }
-bool isIntConv(char c) { return c == 'd' || c == 'i' || c == 'u' || c == 'x' || c == 'X' || c == 'o'; }
+bool isFloatConv(char c) {
+    return c == 'f' || c == 'F' || c == 'e' || c == 'E' || c == 'g' || c == 'G';
+}
+bool isIntConv(char c) {
+    return c == 'd' || c == 'i' || c == 'u' || c == 'x' || c == 'X' || c == 'o';
+}
 
 double asDouble(const Arg* a) {
     if (!a) return 0.0;
@@ -140,7 +144,8 @@ double parseNumber(QStringView text) {
     if (at(i) == u',') {
         qsizetype j = i + 1;
         std::string frac;
-        while (at(j).isDigit() && at(j).unicode() < 128) frac += static_cast<char>(text[j++].unicode());
+        while (at(j).isDigit() && at(j).unicode() < 128)
+            frac += static_cast<char>(text[j++].unicode());
         if (digits || !frac.empty()) {
             s += '.';
             s += frac;

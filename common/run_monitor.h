@@ -3,7 +3,7 @@
 // the user: the window's monitor keeps the window painting and answers Escape and Tab.
 
 class RunMonitor {
-public:
+  public:
     virtual ~RunMonitor() = default;
     virtual void setRange(int minimum, int maximum) { (void)minimum, (void)maximum; }
     virtual void setValue(int value) { (void)value; }

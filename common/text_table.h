@@ -8,7 +8,7 @@
 #include <utility>
 
 class TextTable {
-public:
+  public:
     TextTable(std::initializer_list<std::pair<int, const char*>> entries) {
         for (const auto& [id, text] : entries) texts_.insert(id, QString::fromUtf8(text));
     }
@@ -21,6 +21,6 @@ public:
         return k >= 0 && k < parts.size() ? parts[k] : QString();
     }
 
-private:
+  private:
     QHash<int, QString> texts_;
 };

@@ -58,7 +58,7 @@ struct SearchReport {
 
 // What a window (or batch run) shows while searches run. Every call is on the caller's thread.
 class SearchView {
-public:
+  public:
     virtual ~SearchView() = default;
     // A better candidate: `shown` holds its moduli ("%1.0f"), `computed` its deflections (µm).
     virtual void candidateAccepted(int basin, const BasinStructure& shown,
@@ -76,7 +76,7 @@ struct SearchContext {
     Prompter& prompter;
     RunMonitor& monitor;
     SearchView* view = nullptr;
-    int threads = 0;                   // 0: one per core
+    int threads = 0;                  // 0: one per core
     std::function<qint64()> clockMs;  // empty: a steady clock
 };
 
@@ -100,7 +100,7 @@ void ApplyStructureToBasins(BasinSet& set, const BasinStructure& shown, BasinCho
 struct BatchReport {
     bool started = false;  // the user confirmed both questions
     bool interrupted = false;
-    int searched = 0;      // basins whose search ran
+    int searched = 0;  // basins whose search ran
 };
 
 // "Todas as bacias" / "Bacias não calculadas": the two questions, the structure applied, then

@@ -12,11 +12,11 @@ namespace curvalis {
 
 namespace {
 constexpr int kLockMark = 7426;
-const char* const kRowLabels[] = {"ENSAIO:", "CARGA (kgf):", "RAIO (cm):", "SENSORES:",
-                                  "DISTÂNCIA (cm):", "DEFLEXÕES (µm):", "CALCULADAS (µm):",
-                                  "DIFERENÇAS (µm):", "ERRO (%):"};
-const char* const kHeaders[] = {"CAMADA", "MATERIAL", "ESPESSURA (cm)", "MÓDULO (MPa)",
-                                "COEF POISSON", "ADERÊNCIA"};
+const char* const kRowLabels[] = {
+    "ENSAIO:",         "CARGA (kgf):",     "RAIO (cm):",       "SENSORES:", "DISTÂNCIA (cm):",
+    "DEFLEXÕES (µm):", "CALCULADAS (µm):", "DIFERENÇAS (µm):", "ERRO (%):"};
+const char* const kHeaders[] = {"CAMADA",       "MATERIAL",     "ESPESSURA (cm)",
+                                "MÓDULO (MPa)", "COEF POISSON", "ADERÊNCIA"};
 }  // namespace
 
 BasinController::BasinController(Prompter& prompter) : prompter_(prompter) {
@@ -41,7 +41,8 @@ void BasinController::resetView() {
     structure_.setFixedRows(1);
     structure_.setFixedCols(0);  // the label column is part of the stored structure
     structure_.clearTable(0);
-    for (int c = 0; c < kStructureCols; ++c) structure_.setText(0, c, QString::fromUtf8(kHeaders[c]));
+    for (int c = 0; c < kStructureCols; ++c)
+        structure_.setText(0, c, QString::fromUtf8(kHeaders[c]));
     for (int c : {kColLabel, kColKind, kColInterface}) structure_.setColData(c, kLockMark);
     structure_.setText(1, kColLabel, QStringLiteral("1"));
     structure_.highlightRow(1);
@@ -58,12 +59,14 @@ void BasinController::fillDeflectionRows() {
     for (int i = 0; i < kMaxSensors; ++i) {
         const int col = i + 1;
         const bool used = i < n;
-        basin_.setText(kRowDistance, col, used ? set_.distanceTexts[static_cast<size_t>(i)] : QString());
+        basin_.setText(kRowDistance, col,
+                       used ? set_.distanceTexts[static_cast<size_t>(i)] : QString());
         basin_.setText(kRowMeasured, col, used ? b.field(8 + i) : QString());
         basin_.setText(kRowComputed, col, used ? FieldAt(b.resultText, i + 1) : QString());
         const double m = basin_.cellNumber(kRowMeasured, col);
         const double cv = basin_.cellNumber(kRowComputed, col);
-        basin_.setText(kRowDifference, col, used && cv > 0 ? ptbr::format("%1.0f", m - cv) : QString());
+        basin_.setText(kRowDifference, col,
+                       used && cv > 0 ? ptbr::format("%1.0f", m - cv) : QString());
         if (used) sum += std::pow((cv - m) / m, 2);
     }
     basin_.setText(kRowError, 1, ptbr::format("%1.1f%%", 100 * std::sqrt(sum / n)));
@@ -134,8 +137,10 @@ void BasinController::toggleFixed(int row) {
 void BasinController::toggleInterface(int row) {
     if (row < 1 || row >= structure_.rows()) return;
     const QString t = structure_.text(row, kColInterface);
-    if (t == kBonded) structure_.setText(row, kColInterface, kUnbonded);
-    else if (t == kUnbonded) structure_.setText(row, kColInterface, kBonded);
+    if (t == kBonded)
+        structure_.setText(row, kColInterface, kUnbonded);
+    else if (t == kUnbonded)
+        structure_.setText(row, kColInterface, kBonded);
     StructureChanged();
 }
 
@@ -144,10 +149,11 @@ Prompter::Answer BasinController::changeKind(int row, LayerKind kind) {
     const QString from = structure_.text(row, kColKind);
     const QString to = layerKindName(kind);
     if (from == to) return Prompter::Answer::Cancel;
-    const auto answer = prompter_.message(
-        ptbr::sprintf("Tem certeza que deseja alterar o material da camada %d conforme abaixo:\n de \t %s \n para \t %s",
-                      {row, from, to}),
-        Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
+    const auto answer =
+        prompter_.message(ptbr::sprintf("Tem certeza que deseja alterar o material da camada %d "
+                                        "conforme abaixo:\n de \t %s \n para \t %s",
+                                        {row, from, to}),
+                          Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
     if (answer != Prompter::Answer::Yes) return answer;
     structure_.setText(row, kColKind, to);
     if (const auto d = layerKindDefaults(kind)) {
@@ -195,8 +201,12 @@ void BasinController::insertLayerAbove() {
     if (!canInsertAbove()) return;
     const int r = selectedLayerRow();
     structure_.insertRowAfter(r - 1);
-    const QString cells[] = {QString(), layerKindName(LayerKind::NaturalSoil), QStringLiteral("20,0"),
-                             QStringLiteral("200"), QStringLiteral("0,45"), kUnbonded};
+    const QString cells[] = {QString(),
+                             layerKindName(LayerKind::NaturalSoil),
+                             QStringLiteral("20,0"),
+                             QStringLiteral("200"),
+                             QStringLiteral("0,45"),
+                             kUnbonded};
     for (int c = 1; c < kStructureCols; ++c) structure_.setText(r, c, cells[c]);
     structure_.formatCell(r, kColModulus, 2);
     renumberLayers();
@@ -221,7 +231,8 @@ void BasinController::applyToOtherBasins() {
 bool BasinController::deleteBasin(int index) {
     if (index < 0 || index >= set_.basins.size()) return false;
     if (prompter_.message(texts::askDeleteBasin(set_.basins[index].numberText),
-                          Prompter::Icon::Warning, Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
+                          Prompter::Icon::Warning,
+                          Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return false;
     set_.basins.removeAt(index);
     set_.modified = true;

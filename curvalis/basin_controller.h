@@ -14,14 +14,31 @@
 namespace curvalis {
 
 // Basin grid rows.
-enum BasinGridRow { kRowHeader, kRowLoad, kRowRadius, kRowSensors, kRowDistance, kRowMeasured,
-                    kRowComputed, kRowDifference, kRowError, kBasinGridRows };
+enum BasinGridRow {
+    kRowHeader,
+    kRowLoad,
+    kRowRadius,
+    kRowSensors,
+    kRowDistance,
+    kRowMeasured,
+    kRowComputed,
+    kRowDifference,
+    kRowError,
+    kBasinGridRows
+};
 // Structure grid columns (row 0 is the header, layer k on row k + 1).
-enum StructureColumn { kColLabel, kColKind, kColThickness, kColModulus, kColPoisson, kColInterface,
-                       kStructureCols };
+enum StructureColumn {
+    kColLabel,
+    kColKind,
+    kColThickness,
+    kColModulus,
+    kColPoisson,
+    kColInterface,
+    kStructureCols
+};
 
 class BasinController : public SearchView {
-public:
+  public:
     explicit BasinController(Prompter& prompter);
 
     BasinSet& project() { return set_; }
@@ -73,7 +90,7 @@ public:
                            double rms) override;
     void showBasin(int basin) override { ShowBasin(basin); }
 
-private:
+  private:
     void setStructure(const BasinStructure& s);
     void renumberLayers();
     void fillDeflectionRows();

@@ -31,8 +31,7 @@ double rmsError(const BasinMeasurement& m, const double* c) {
     return std::sqrt(sum / m.sensorCount);
 }
 
-BasinEvaluator::BasinEvaluator(const BasinMeasurement& measurement,
-                               const BasinStructure& structure)
+BasinEvaluator::BasinEvaluator(const BasinMeasurement& measurement, const BasinStructure& structure)
     : m_(measurement) {
     const double pi = std::acos(-1.0);
     const double r = m_.plateRadiusCm;

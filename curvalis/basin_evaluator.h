@@ -13,7 +13,7 @@ namespace curvalis {
 
 // What a search needs of a basin, in the engine's units.
 struct BasinMeasurement {
-    double loadKgf = 0;        // as shown ("%1.2f" of the CSV load)
+    double loadKgf = 0;  // as shown ("%1.2f" of the CSV load)
     double plateRadiusCm = 0;
     int sensorCount = 0;
     std::array<double, kMaxSensors> offsetCm{};
@@ -29,7 +29,7 @@ using Moduli = std::array<double, kMaxStructureLayers>;
 using Deflections = std::array<double, kMaxSensors>;
 
 class BasinEvaluator {
-public:
+  public:
     // Thickness, Poisson's ratio and bond are taken from `structure` once; only the moduli vary.
     BasinEvaluator(const BasinMeasurement& measurement, const BasinStructure& structure);
 
@@ -40,7 +40,7 @@ public:
     int layerCount() const { return layers_.count; }
     const BasinMeasurement& measurement() const { return m_; }
 
-private:
+  private:
     BasinMeasurement m_;
     LoadSet loads_;
     LayerList layers_;

@@ -56,8 +56,8 @@ BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out) {
         DeflectionBasin b;
         b.quality = r.readInt32();
         const QString record = r.readString();
-        QString* parts[] = {&b.numberText, &b.stationText,  &b.laneText,     &b.wheelPathText,
-                            &b.sourceLine, &b.resultText, &b.structureText};
+        QString* parts[] = {&b.numberText, &b.stationText, &b.laneText,     &b.wheelPathText,
+                            &b.sourceLine, &b.resultText,  &b.structureText};
         for (int k = 0; k < 7; ++k) *parts[k] = FieldAt(record, k, u'|');
         read.basins.append(b);
     }
@@ -121,16 +121,16 @@ bool OpenBasinProject(const QString& path, BasinSet& set, Prompter& prompter) {
     }
     BasinSet read;
     switch (ReadBasinProject(file, read)) {
-    case BasinFileStatus::Ok:
-        read.filePath = clean;
-        set = std::move(read);
-        return true;
-    case BasinFileStatus::WrongVersion:
-        prompter.message(texts::kWrongVersion, Prompter::Icon::Warning);
-        return false;
-    case BasinFileStatus::CannotOpen:
-    case BasinFileStatus::Damaged:
-        break;
+        case BasinFileStatus::Ok:
+            read.filePath = clean;
+            set = std::move(read);
+            return true;
+        case BasinFileStatus::WrongVersion:
+            prompter.message(texts::kWrongVersion, Prompter::Icon::Warning);
+            return false;
+        case BasinFileStatus::CannotOpen:
+        case BasinFileStatus::Damaged:
+            break;
     }
     prompter.message(texts::kOpenError, Prompter::Icon::Error);
     return false;

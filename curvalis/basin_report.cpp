@@ -61,8 +61,8 @@ QString basinReportText(const BasinSet& set) {
                   set.sectionName + QStringLiteral("\n\n");
     for (const DeflectionBasin& b : set.basins) {
         QHash<QString, QString> v{
-            {"!ESTACA", b.stationText},  {"!FAIXA", b.laneText}, {"!TRILHA", b.wheelPathText},
-            {"!RAIO", set.plateRadiusText}, {"!TAR", b.field(1)}, {"!TPAV", b.field(2)},
+            {"!ESTACA", b.stationText},     {"!FAIXA", b.laneText}, {"!TRILHA", b.wheelPathText},
+            {"!RAIO", set.plateRadiusText}, {"!TAR", b.field(1)},   {"!TPAV", b.field(2)},
             {"!CARGA", b.field(3)},
         };
         for (int n = 0; n < kMaxSensors; ++n) {
@@ -78,7 +78,8 @@ QString basinReportText(const BasinSet& set) {
                 c.insert(QStringLiteral("!C%1").arg(n),
                          n < set.sensorCount ? FieldAt(b.resultText, n + 1) : QString());
             block += fill(kComputedBlock, c);
-            const int layers = std::min(ptbr::parseInt(FieldAt(b.structureText, 0)), kMaxStructureLayers);
+            const int layers =
+                std::min(ptbr::parseInt(FieldAt(b.structureText, 0)), kMaxStructureLayers);
             for (int k = 0; k < layers; ++k) {
                 auto cell = [&](int f) { return FieldAt(b.structureText, 6 * k + f); };
                 block += fill(kLayerLine, {{"!CAM", QString::number(k + 1)},

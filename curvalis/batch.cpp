@@ -23,7 +23,7 @@ void writeLine(QIODevice& dev, const QString& text) { dev.write((text + u'\n').t
 // Forwards everything and remembers whether a message was shown, so the batch can tell a silent
 // refusal (a basin file without the keyword line) from one the user has already been told of.
 class CountingPrompter : public Prompter {
-public:
+  public:
     explicit CountingPrompter(Prompter& inner) : inner_(inner) {}
     int shown = 0;
     Answer message(const QString& text, Icon icon, Buttons buttons,
@@ -39,23 +39,27 @@ public:
     }
     bool shellOpen(const QString& path) override { return inner_.shellOpen(path); }
 
-private:
+  private:
     Prompter& inner_;
 };
 
 QString qualityName(int quality) {
     switch (static_cast<FitQuality>(quality)) {
-    case FitQuality::Good: return QStringLiteral("boa");
-    case FitQuality::Fair: return QStringLiteral("regular");
-    case FitQuality::Poor: return QStringLiteral("ruim");
-    case FitQuality::NotAnalysed: break;
+        case FitQuality::Good:
+            return QStringLiteral("boa");
+        case FitQuality::Fair:
+            return QStringLiteral("regular");
+        case FitQuality::Poor:
+            return QStringLiteral("ruim");
+        case FitQuality::NotAnalysed:
+            break;
     }
     return QStringLiteral("não calculada");
 }
 
 // The controller with the window's progress display replaced by lines on standard error.
 class BatchController : public BasinController {
-public:
+  public:
     BatchController(Prompter& prompter, QIODevice& err) : BasinController(prompter), err_(err) {}
     int total = 0;
     qint64 startMs = 0;
@@ -63,15 +67,15 @@ public:
     void basinDone(int basin, const SearchReport& report) override {
         ++done_;
         const DeflectionBasin& b = project().basins[basin];
-        const QString result =
-            report.stored ? qualityName(b.quality) + QStringLiteral(", RMS ") + FieldAt(b.resultText, 0)
-                          : QStringLiteral("sem resultado novo");
+        const QString result = report.stored ? qualityName(b.quality) + QStringLiteral(", RMS ") +
+                                                   FieldAt(b.resultText, 0)
+                                             : QStringLiteral("sem resultado novo");
         writeLine(err_, ptbr::sprintf("[%d/%d] bacia %s: %s (%d avaliações, %s)",
                                       {done_, total, b.numberText, result, report.evaluations,
                                        elapsedText(steadyClockMs() - startMs).trimmed()}));
     }
 
-private:
+  private:
     QIODevice& err_;
     int done_ = 0;
 };
@@ -124,9 +128,12 @@ QString parseOptions(const QStringList& args, Options& o) {
             o.choice = BasinChoice::All;
         } else if (a == QLatin1String("--backanalyse")) {
             if (!value(v)) return QStringLiteral("Falta o modo de --backanalyse (all ou pending)");
-            if (v == QLatin1String("all")) o.choice = BasinChoice::All;
-            else if (v == QLatin1String("pending")) o.choice = BasinChoice::NotAnalysed;
-            else return QStringLiteral("Modo desconhecido em --backanalyse: ") + v;
+            if (v == QLatin1String("all"))
+                o.choice = BasinChoice::All;
+            else if (v == QLatin1String("pending"))
+                o.choice = BasinChoice::NotAnalysed;
+            else
+                return QStringLiteral("Modo desconhecido em --backanalyse: ") + v;
             o.analyse = true;
         } else if (a == QLatin1String("--structure")) {
             if (!value(o.structure)) return QStringLiteral("Falta a estrutura de --structure");
@@ -204,9 +211,9 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
         if (!ImportBasinCsv(o.importPath, set, prompter)) {
             if (prompter.shown == 0)
                 outer.message(QStringLiteral("Arquivo de bacias não reconhecido (a primeira "
-                                                "linha deve começar com CURVALIS): ") +
-                                     o.importPath,
-                                 Prompter::Icon::Error);
+                                             "linha deve começar com CURVALIS): ") +
+                                  o.importPath,
+                              Prompter::Icon::Error);
             return 1;
         }
     } else if (!OpenBasinProject(o.openPath, set, prompter)) {

@@ -24,7 +24,8 @@ inline const QString kSaveError = QStringLiteral("ERRO 3\nProblemas para salvar 
 inline const QString kOpenError = QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!");
 inline const QString kWrongVersion =
     QStringLiteral("Arquivo não reconhecido por essa versão do Curvalis!");
-inline const QString kReportOpenError = QStringLiteral("ERRO 3\nProblemas ao abrir a planilha CSV!");
+inline const QString kReportOpenError =
+    QStringLiteral("ERRO 3\nProblemas ao abrir a planilha CSV!");
 
 inline const QString kThicknessRange =
     QStringLiteral("Verifique a espessura das camadas. O limite está entre ]0,0; 75,0]cm");
@@ -53,9 +54,10 @@ inline const QString kNoSelection = QStringLiteral("Selecione uma bacia de defle
 // Not in the original program, which silently emptied such a basin.
 inline QString basinNotAnalysed(const QString& number) {
     return QStringLiteral("A bacia ") + number +
-           QStringLiteral(" não pôde ser retroanalisada: nenhuma combinação de módulos deu um "
-                          "erro válido.\nVerifique as deflexões medidas (valores nulos ou "
-                          "ausentes). A bacia foi mantida como estava.");
+           QStringLiteral(
+               " não pôde ser retroanalisada: nenhuma combinação de módulos deu um "
+               "erro válido.\nVerifique as deflexões medidas (valores nulos ou "
+               "ausentes). A bacia foi mantida como estava.");
 }
 
 inline const QString kAskApplyOthers = QStringLiteral(

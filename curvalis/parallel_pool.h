@@ -12,7 +12,7 @@
 namespace curvalis {
 
 class ParallelPool {
-public:
+  public:
     // threads < 1: one per core. With one thread the jobs run on the caller's thread.
     explicit ParallelPool(int threads);
     ~ParallelPool();
@@ -24,7 +24,7 @@ public:
 
     static int coreCount();
 
-private:
+  private:
     void work(int worker);
     void drain(int worker);
 

@@ -7,7 +7,7 @@
 void BesselJ0J1(double x, double& j0x, double& j1x);
 
 inline double BesselJ1(double x) {
-  double j0x, j1x;
-  BesselJ0J1(x, j0x, j1x);
-  return j1x;
+    double j0x, j1x;
+    BesselJ0J1(x, j0x, j1x);
+    return j1x;
 }

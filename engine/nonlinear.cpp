@@ -14,52 +14,53 @@ constexpr double kOverburden = 1e-4;    // MPa per (g/cm3 x cm)
 
 }  // namespace
 
-int ComputeResponses(const LoadSet& loads, LayerList& layers,
-                     const PositionList& positions, const DepthList& depths,
-                     ResponseGrid& results, bool linearOnly, bool metricUnits) {
-  if (linearOnly)
+int ComputeResponses(const LoadSet& loads, LayerList& layers, const PositionList& positions,
+                     const DepthList& depths, ResponseGrid& results, bool linearOnly,
+                     bool metricUnits) {
+    if (linearOnly)
+        return SolveLinearElastic(loads, layers, positions, depths, results, metricUnits);
+
+    // Mid-depth and overburden of each stress-dependent layer, top first.
+    std::array<int, kMaxLayers> index{};
+    std::array<double, kMaxLayers> overburden{};
+    DepthList mid;
+    double top = 0, stress = 0;
+    for (int i = 0; i < layers.count; ++i) {
+        ElasticLayer& L = layers.layer[i];
+        if (L.modelCode == kStressDependentModel) {
+            const int s = mid.count++;
+            index[s] = i;
+            mid.z[s] = top + L.thickness / 2;
+            overburden[s] = stress + L.density * L.thickness / 2 * kOverburden;
+            L.modulus = L.k1 * std::pow(std::max(overburden[s], kFirstFloor), L.k2) *
+                        std::pow(kFirstFloor, L.k3) * std::pow(kFirstFloor, L.k4);
+        }
+        top += L.thickness;
+        stress += L.density * L.thickness * kOverburden;
+    }
+
+    if (mid.count > 0) {
+        // The stresses that drive the law are taken under the origin of the load
+        // axes (midway between the wheels of a dual wheel).
+        PositionList origin;
+        origin.count = 1;
+        std::unique_ptr<ResponseGrid> work(new (std::nothrow) ResponseGrid());
+        if (!work) return ErrNoMemory;
+        for (int it = 0; it < kIterations; ++it) {
+            if (int rc = SolveLinearElastic(loads, layers, origin, mid, *work, metricUnits);
+                rc != 0)
+                return rc;
+            for (int s = 0; s < mid.count; ++s) {
+                const PointResponse& r = work->at[s][0];
+                ElasticLayer& L = layers.layer[index[s]];
+                const double confining = (r.sigma2 + r.sigma3) / 2 + overburden[s];
+                const double deviator = r.sigma1;
+                const double bulk = 3 * r.octNormal;
+                L.modulus = L.k1 * std::pow(std::max(confining, kFloor), L.k2) *
+                            std::pow(std::max(deviator, kFloor), L.k3) *
+                            std::pow(std::max(bulk, kFloor), L.k4);
+            }
+        }
+    }
     return SolveLinearElastic(loads, layers, positions, depths, results, metricUnits);
-
-  // Mid-depth and overburden of each stress-dependent layer, top first.
-  std::array<int, kMaxLayers> index{};
-  std::array<double, kMaxLayers> overburden{};
-  DepthList mid;
-  double top = 0, stress = 0;
-  for (int i = 0; i < layers.count; ++i) {
-    ElasticLayer& L = layers.layer[i];
-    if (L.modelCode == kStressDependentModel) {
-      const int s = mid.count++;
-      index[s] = i;
-      mid.z[s] = top + L.thickness / 2;
-      overburden[s] = stress + L.density * L.thickness / 2 * kOverburden;
-      L.modulus = L.k1 * std::pow(std::max(overburden[s], kFirstFloor), L.k2) *
-                  std::pow(kFirstFloor, L.k3) * std::pow(kFirstFloor, L.k4);
-    }
-    top += L.thickness;
-    stress += L.density * L.thickness * kOverburden;
-  }
-
-  if (mid.count > 0) {
-    // The stresses that drive the law are taken under the origin of the load
-    // axes (midway between the wheels of a dual wheel).
-    PositionList origin;
-    origin.count = 1;
-    std::unique_ptr<ResponseGrid> work(new (std::nothrow) ResponseGrid());
-    if (!work) return ErrNoMemory;
-    for (int it = 0; it < kIterations; ++it) {
-      if (int rc = SolveLinearElastic(loads, layers, origin, mid, *work, metricUnits); rc != 0)
-        return rc;
-      for (int s = 0; s < mid.count; ++s) {
-        const PointResponse& r = work->at[s][0];
-        ElasticLayer& L = layers.layer[index[s]];
-        const double confining = (r.sigma2 + r.sigma3) / 2 + overburden[s];
-        const double deviator = r.sigma1;
-        const double bulk = 3 * r.octNormal;
-        L.modulus = L.k1 * std::pow(std::max(confining, kFloor), L.k2) *
-                    std::pow(std::max(deviator, kFloor), L.k3) *
-                    std::pow(std::max(bulk, kFloor), L.k4);
-      }
-    }
-  }
-  return SolveLinearElastic(loads, layers, positions, depths, results, metricUnits);
 }

@@ -27,7 +27,8 @@ bool CEdita::event(QEvent* e) {
     }
     if (e->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        if (ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Return ||
+            ke->key() == Qt::Key_Enter) {
             e->accept();
             return true;
         }

@@ -12,21 +12,21 @@
 
 class CEdita : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit CEdita(QWidget* parent = nullptr);
     void setMenuEnabled(bool enabled);
     bool isMenuEnabled() const { return m_menu; }
 
-signals:
+  signals:
     void leaveKey(GridModel::Key key);
     void focusLost();
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
-private:
+  private:
     bool m_menu = false;
 };

@@ -16,7 +16,7 @@ namespace {
 // The system clipboard; Qt hands text over as Unicode, as the programs' users expect when they
 // paste into a spreadsheet.
 class SystemClipboard : public GridClipboard {
-public:
+  public:
     void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
     std::optional<QString> text() const override {
         const QMimeData* md = QGuiApplication::clipboard()->mimeData();
@@ -35,10 +35,14 @@ bool looksNumeric(const QString& t) {
 
 Qt::Alignment cellAlignment(GridModel::Align a, bool fixed, const QString& text) {
     switch (a) {
-        case GridModel::Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-        case GridModel::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-        case GridModel::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case GridModel::Align::General: break;
+        case GridModel::Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case GridModel::Align::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case GridModel::Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case GridModel::Align::General:
+            break;
     }
     if (fixed) return Qt::AlignHCenter | Qt::AlignVCenter;
     return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -259,15 +263,18 @@ void CTabela::updateScrollBars() {
         while (k >= first && sum + size(k) <= avail) sum += size(k--);
         return std::min(k + 1, std::max(first, count - 1));
     };
-    const int vMax = std::max(0, lastStart(m.fixedRows(), m.rows(), viewport()->height() - fixedHeight(),
-                                           [this](int r) { return rowHeightPixels(r); }) -
-                                     m.fixedRows());
-    const int hMax = std::max(0, lastStart(m.fixedCols(), m.cols(), viewport()->width() - fixedWidth(),
-                                           [this](int c) { return columnWidthPixels(c); }) -
-                                     m.fixedCols());
+    const int vMax = std::max(
+        0, lastStart(m.fixedRows(), m.rows(), viewport()->height() - fixedHeight(), [this](int r) {
+               return rowHeightPixels(r);
+           }) - m.fixedRows());
+    const int hMax = std::max(
+        0, lastStart(m.fixedCols(), m.cols(), viewport()->width() - fixedWidth(), [this](int c) {
+               return columnWidthPixels(c);
+           }) - m.fixedCols());
     verticalScrollBar()->setRange(0, vMax);
     horizontalScrollBar()->setRange(0, hMax);
-    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, rowHeightPixels(m.fixedRows()))));
+    verticalScrollBar()->setPageStep(
+        std::max(1, viewport()->height() / std::max(1, rowHeightPixels(m.fixedRows()))));
     horizontalScrollBar()->setPageStep(3);
 }
 
@@ -338,7 +345,8 @@ void CTabela::paintEvent(QPaintEvent*) {
             QColor bg = cell.background ? toQColor(*cell.background)
                                         : (fixed ? m_fixedBackground : toQColor(m.background()));
             p.fillRect(rect, bg);
-            if (multi && !fixed && sel.contains(r, c) && !(r == m.currentRow() && c == m.currentCol()))
+            if (multi && !fixed && sel.contains(r, c) &&
+                !(r == m.currentRow() && c == m.currentCol()))
                 p.fillRect(rect, selColour);
             if (!(m.isEditing() && r == m.editRow() && c == m.editCol())) {
                 QFont f = font();
@@ -399,8 +407,9 @@ void CTabela::onEditingChanged(bool editing) {
         m_openingEdit = true;
         ensureCellVisible(m_model->editRow(), m_model->editCol());
         m_openingEdit = false;
-        m_editor->setAlignment((m_model->editAlignment() == GridModel::Align::Left ? Qt::AlignLeft
-                                                                                   : Qt::AlignHCenter) |
+        m_editor->setAlignment((m_model->editAlignment() == GridModel::Align::Left
+                                    ? Qt::AlignLeft
+                                    : Qt::AlignHCenter) |
                                Qt::AlignVCenter);
         QFont f = font();
         const GridModel::Cell& c = m_model->cell(m_model->editRow(), m_model->editCol());
@@ -461,16 +470,38 @@ void CTabela::keyPressEvent(QKeyEvent* e) {
         used = m_model->gridKey(Key::PasteKey);
     } else {
         switch (e->key()) {
-            case Qt::Key_Tab: used = m_model->gridKey(shift ? Key::BackTab : Key::Tab); break;
-            case Qt::Key_Backtab: used = m_model->gridKey(Key::BackTab); break;
+            case Qt::Key_Tab:
+                used = m_model->gridKey(shift ? Key::BackTab : Key::Tab);
+                break;
+            case Qt::Key_Backtab:
+                used = m_model->gridKey(Key::BackTab);
+                break;
             case Qt::Key_Return:
-            case Qt::Key_Enter: used = m_model->gridKey(Key::Enter); break;
-            case Qt::Key_Delete: used = m_model->gridKey(Key::Delete); break;
-            case Qt::Key_Backspace: used = m_model->gridKey(Key::Backspace); break;
-            case Qt::Key_Up: m_model->moveCurrent(-1, 0, shift); used = true; break;
-            case Qt::Key_Down: m_model->moveCurrent(1, 0, shift); used = true; break;
-            case Qt::Key_Left: m_model->moveCurrent(0, -1, shift); used = true; break;
-            case Qt::Key_Right: m_model->moveCurrent(0, 1, shift); used = true; break;
+            case Qt::Key_Enter:
+                used = m_model->gridKey(Key::Enter);
+                break;
+            case Qt::Key_Delete:
+                used = m_model->gridKey(Key::Delete);
+                break;
+            case Qt::Key_Backspace:
+                used = m_model->gridKey(Key::Backspace);
+                break;
+            case Qt::Key_Up:
+                m_model->moveCurrent(-1, 0, shift);
+                used = true;
+                break;
+            case Qt::Key_Down:
+                m_model->moveCurrent(1, 0, shift);
+                used = true;
+                break;
+            case Qt::Key_Left:
+                m_model->moveCurrent(0, -1, shift);
+                used = true;
+                break;
+            case Qt::Key_Right:
+                m_model->moveCurrent(0, 1, shift);
+                used = true;
+                break;
             case Qt::Key_PageUp:
                 m_model->moveCurrent(-verticalScrollBar()->pageStep(), 0, shift);
                 used = true;
@@ -479,8 +510,14 @@ void CTabela::keyPressEvent(QKeyEvent* e) {
                 m_model->moveCurrent(verticalScrollBar()->pageStep(), 0, shift);
                 used = true;
                 break;
-            case Qt::Key_Home: m_model->moveCurrent(0, -m_model->cols(), shift); used = true; break;
-            case Qt::Key_End: m_model->moveCurrent(0, m_model->cols(), shift); used = true; break;
+            case Qt::Key_Home:
+                m_model->moveCurrent(0, -m_model->cols(), shift);
+                used = true;
+                break;
+            case Qt::Key_End:
+                m_model->moveCurrent(0, m_model->cols(), shift);
+                used = true;
+                break;
             case Qt::Key_Space:
                 if (!ctrl) used = m_model->gridKey(Key::Space);
                 break;

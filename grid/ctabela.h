@@ -31,7 +31,7 @@ class QMenu;
 
 class CTabela : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit CTabela(QWidget* parent = nullptr);
     ~CTabela() override;
 
@@ -77,13 +77,13 @@ public:
     // Colour of the fixed cells (default a light grey) and of the grid lines.
     void setFixedBackground(const QColor& c);
 
-signals:
+  signals:
     void changed();  // command 7424: one per user change
     void currentCellChanged(int row, int col);
     void cellClicked(int row, int col);
     void cellDoubleClicked(int row, int col);
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -97,7 +97,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
-private:
+  private:
     void connectModel();
     void updateScrollBars();
     void onEditingChanged(bool editing);

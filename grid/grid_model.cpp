@@ -39,7 +39,9 @@ void GridModel::resizeStorage(int rows, int cols) {
 }
 
 void GridModel::clampCurrent() {
-    auto clamp = [](int v, int lo, int hi) { return hi < lo ? std::max(hi, 0) : std::clamp(v, lo, hi); };
+    auto clamp = [](int v, int lo, int hi) {
+        return hi < lo ? std::max(hi, 0) : std::clamp(v, lo, hi);
+    };
     const int r = clamp(m_row, m_fixedRows, m_rows - 1), c = clamp(m_col, m_fixedCols, m_cols - 1);
     m_rowSel = clamp(m_rowSel, m_fixedRows, m_rows - 1);
     m_colSel = clamp(m_colSel, m_fixedCols, m_cols - 1);
@@ -141,9 +143,7 @@ void GridModel::setColumnWidth(int col, int twips) {
     m_colWidth[col] = twips;
     touch();
 }
-int GridModel::rowHeight(int row) const {
-    return row >= 0 && row < m_rows ? m_rowHeight[row] : -1;
-}
+int GridModel::rowHeight(int row) const { return row >= 0 && row < m_rows ? m_rowHeight[row] : -1; }
 void GridModel::setRowHeight(int row, int twips) {
     if (row < 0 || row >= m_rows) return;
     m_rowHeight[row] = twips;
@@ -232,7 +232,8 @@ void GridModel::selectAll() {
 void GridModel::pressCell(int row, int col, bool extend) {
     if (!contains(row, col)) return;
     const bool headRow = row < m_fixedRows, headCol = col < m_fixedCols;
-    const int firstR = std::min(m_fixedRows, m_rows - 1), firstC = std::min(m_fixedCols, m_cols - 1);
+    const int firstR = std::min(m_fixedRows, m_rows - 1),
+              firstC = std::min(m_fixedCols, m_cols - 1);
     if (headRow && headCol) {
         setSelection(firstR, firstC, m_rows - 1, m_cols - 1);
     } else if (headRow) {  // a column header: the whole column
@@ -370,7 +371,8 @@ void GridModel::setRangeText(int top, int left, const QString& text) {
 
 GridClipboard* GridModel::clipboard() const {
     if (m_clipboard) return m_clipboard;
-    if (!m_ownClipboard) const_cast<GridModel*>(this)->m_ownClipboard = std::make_unique<MemoryClipboard>();
+    if (!m_ownClipboard)
+        const_cast<GridModel*>(this)->m_ownClipboard = std::make_unique<MemoryClipboard>();
     return m_ownClipboard.get();
 }
 

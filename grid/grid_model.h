@@ -42,7 +42,7 @@ struct GridColour {
 // Where the grid reads and writes clipboard text. The widget installs the system clipboard;
 // the model alone keeps an in-memory one.
 class GridClipboard {
-public:
+  public:
     virtual ~GridClipboard() = default;
     virtual void setText(const QString& text) = 0;
     // Empty optional: the clipboard holds no text.
@@ -50,7 +50,7 @@ public:
 };
 
 class MemoryClipboard : public GridClipboard {
-public:
+  public:
     std::optional<QString> content;
     void setText(const QString& text) override { content = text; }
     std::optional<QString> text() const override { return content; }
@@ -58,7 +58,7 @@ public:
 
 class GridModel : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int LockMark = 7426;  // row/column data: never edited in place
     static constexpr int EditMark = 7425;  // column data: edited in place
     static constexpr GridColour HighlightColour = GridColour::rgb(255, 255, 185);
@@ -75,7 +75,7 @@ public:
         BackTab,  // Shift+Tab
         Enter,
         Delete,
-        Escape,  // only meaningful in the editor
+        Escape,    // only meaningful in the editor
         CopyKey,   // Ctrl+C
         PasteKey,  // Ctrl+V
     };
@@ -132,7 +132,7 @@ public:
     void setColumnAlignment(int col, Align a);  // the column's cells and its header cells
     int columnWidth(int col) const;             // twips; -1 = the widget's default
     void setColumnWidth(int col, int twips);
-    int rowHeight(int row) const;               // twips; -1 = the widget's default
+    int rowHeight(int row) const;  // twips; -1 = the widget's default
     void setRowHeight(int row, int twips);
     // Style bits: 1 plain (bold and italic off), 2 bold, 4 italic, 8 text colour,
     // 16 background colour; 6 = bold italic, 9 = plain + text colour, 18 = bold + background...
@@ -184,7 +184,7 @@ public:
     // mode 2: rows and columns from the first non-fixed. Row data of those rows = 0; no row is
     // highlighted afterwards.
     void clearTable(int mode);
-    void clearColumn(int col);      // every non-fixed row of the column emptied
+    void clearColumn(int col);        // every non-fixed row of the column emptied
     double sumColumn(int col) const;  // sum of cellNumber over the non-fixed rows
     // Rows + 1; the rows below `row` move down one (text, looks, row data); the new row is empty.
     void insertRowAfter(int row);
@@ -203,8 +203,8 @@ public:
     void setEditable(bool e) { m_editable = e; }
     bool isCopyEnabled() const { return m_copyEnabled; }
     void setCopyEnabled(bool e) { m_copyEnabled = e; }
-    void copy();   // the selection's range text to the clipboard
-    void paste();  // from the clipboard, with the locked-table and size warnings
+    void copy();             // the selection's range text to the clipboard
+    void paste();            // from the clipboard, with the locked-table and size warnings
     void deleteSelection();  // Delete key
 
     // Messages go through the prompter (none set: they are dropped). Not owned.
@@ -236,7 +236,10 @@ public:
     int editCol() const { return m_editCol; }
     QString editText() const { return m_editText; }
     // The widget's editor reports its text; the model commits what it was told last.
-    void setEditText(const QString& t) { m_editText = t; m_editSelectAll = false; }
+    void setEditText(const QString& t) {
+        m_editText = t;
+        m_editSelectAll = false;
+    }
     QString textBeforeEdit() const { return m_textBeforeEdit; }
     bool editSelectsAll() const { return m_editSelectAll; }  // all text selected (Space)
     // The editor's alignment: centred, except over a left-aligned cell.
@@ -250,13 +253,13 @@ public:
     bool commitEdit();
     void cancelEdit();  // Escape: the text from before the edit is put back, then committed
 
-signals:
+  signals:
     void changed();  // one per user change (command 7424)
     void updated();  // something visible changed (cells, looks, shape, current cell)
     void currentCellChanged(int row, int col);
     void editingChanged(bool editing);  // an edit opened or closed
 
-private:
+  private:
     Cell& cellRef(int row, int col);
     void startEdit(const QString& text, bool selectAll);
     void enterMove();

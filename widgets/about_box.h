@@ -4,7 +4,8 @@
 // through the Prompter's shellOpen, and an OK button.
 //
 //   AboutBox box(this, QStringLiteral("Sobre o programa Kelo"), windowIcon(),
-//                {"Kelo - Módulo de cálculo de tensões e deformações", "versão: 2.4.2 (jun/2020)"});
+//                {"Kelo - Módulo de cálculo de tensões e deformações", "versão: 2.4.2
+//                (jun/2020)"});
 //   box.setLink(QStringLiteral("Clique para acessar a ajuda"), helpPath, &prompter);
 //   box.exec();   // or show() for a modeless box
 
@@ -18,13 +19,13 @@ class QVBoxLayout;
 
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     AboutBox(QWidget* parent, const QString& caption, const QIcon& icon, const QStringList& lines);
     // A clickable line; a click calls prompter->shellOpen(target) (not owned).
     void setLink(const QString& text, const QString& target, Prompter* prompter);
     QStringList lines() const { return m_lines; }
 
-private:
+  private:
     QStringList m_lines;
     QVBoxLayout* m_textColumn;
     QLabel* m_link = nullptr;

@@ -27,7 +27,7 @@ QRect buttonArea(const QRect& cell) {
 }
 
 class PropertyDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit PropertyDelegate(PropertyGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     PropertyItem* itemAt(const QModelIndex& index) const {
@@ -54,8 +54,8 @@ public:
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
         if (!item->acceptedChars().isEmpty()) {
-            const QRegularExpression re(QStringLiteral("[%1]*").arg(
-                QRegularExpression::escape(item->acceptedChars())));
+            const QRegularExpression re(
+                QStringLiteral("[%1]*").arg(QRegularExpression::escape(item->acceptedChars())));
             edit->setValidator(new QRegularExpressionValidator(re, edit));
         }
         return edit;
@@ -76,7 +76,8 @@ public:
         }
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
         PropertyItem* item = itemAt(index);
         if (!item) return;
         QString text;
@@ -146,7 +147,7 @@ public:
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
 
-private:
+  private:
     PropertyGrid* m_grid;
 };
 
@@ -163,8 +164,8 @@ void PropertyItem::refresh() {
     if (!m_group) m_node->setText(1, m_value);
     m_node->setToolTip(0, m_description);
     const QPalette pal = m_grid->palette();
-    const QColor fg = m_enabled ? pal.color(QPalette::Text)
-                                : pal.color(QPalette::Disabled, QPalette::Text);
+    const QColor fg =
+        m_enabled ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text);
     m_node->setForeground(0, fg);
     m_node->setForeground(1, fg);
 }
@@ -270,7 +271,8 @@ PropertyItem* PropertyGrid::addGroup(const QString& name, const QString& descrip
     PropertyItem* g = owned.get();
     g->m_label = name;
     g->m_description = description;
-    g->m_node = parentGroup ? new QTreeWidgetItem(parentGroup->m_node) : new QTreeWidgetItem(m_tree);
+    g->m_node =
+        parentGroup ? new QTreeWidgetItem(parentGroup->m_node) : new QTreeWidgetItem(m_tree);
     g->m_node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(g)));
     g->m_node->setFirstColumnSpanned(true);
     g->m_node->setExpanded(true);
@@ -383,7 +385,8 @@ bool PropertyGrid::eventFilter(QObject* watched, QEvent* event) {
         auto* ke = static_cast<QKeyEvent*>(event);
         PropertyItem* it = currentItem();
         if (it && it->isEditable() &&
-            (ke->key() == Qt::Key_F2 || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+            (ke->key() == Qt::Key_F2 || ke->key() == Qt::Key_Return ||
+             ke->key() == Qt::Key_Enter)) {
             m_tree->editItem(it->m_node, 1);
             return true;
         }

@@ -32,7 +32,7 @@ class QTreeWidgetItem;
 class PropertyGrid;
 
 class PropertyItem {
-public:
+  public:
     int id() const { return m_id; }
     bool isGroup() const { return m_group; }
     QString label() const { return m_label; }
@@ -65,7 +65,7 @@ public:
     // Typed or chosen in place: not a group, enabled, not read-only.
     bool isEditable() const { return !m_group && m_enabled && !m_readOnly; }
 
-private:
+  private:
     friend class PropertyGrid;
     PropertyItem(PropertyGrid* grid, PropertyItem* parent, bool group);
     void refresh();
@@ -83,7 +83,7 @@ private:
 
 class PropertyGrid : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PropertyGrid(QWidget* parent = nullptr);
     ~PropertyGrid() override;
 
@@ -105,7 +105,7 @@ public:
     // The label column takes this share of the width (0,5 = half; Kelo's panel 1,8 / 3).
     void setNameColumnRatio(double ratio);
     double nameColumnRatio() const { return m_ratio; }
-    void setHeaderVisible(bool visible);  // off by default
+    void setHeaderVisible(bool visible);       // off by default
     void setDescriptionVisible(bool visible);  // the pane below the list; on by default
 
     // Opens the item's editor as a click on its value would.
@@ -125,16 +125,16 @@ public:
     void commitValue(PropertyItem* item, const QString& text);
     void emitButton(PropertyItem* item);
 
-signals:
+  signals:
     void valueChanged(int id, const QString& text);
     void itemValueChanged(PropertyItem* item);  // the same, with the item (its group, data)
     void buttonClicked(int id);
     void itemButtonClicked(PropertyItem* item);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void updateColumns();
     void showDescription(PropertyItem* item);
 

@@ -13,11 +13,16 @@
 namespace {
 QMessageBox::Icon qtIcon(Prompter::Icon icon) {
     switch (icon) {
-        case Prompter::Icon::Information: return QMessageBox::Information;
-        case Prompter::Icon::Warning: return QMessageBox::Warning;
-        case Prompter::Icon::Question: return QMessageBox::Question;
-        case Prompter::Icon::Error: return QMessageBox::Critical;
-        case Prompter::Icon::None: break;
+        case Prompter::Icon::Information:
+            return QMessageBox::Information;
+        case Prompter::Icon::Warning:
+            return QMessageBox::Warning;
+        case Prompter::Icon::Question:
+            return QMessageBox::Question;
+        case Prompter::Icon::Error:
+            return QMessageBox::Critical;
+        case Prompter::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -71,7 +76,8 @@ QString QtPrompter::fileDialog(bool save, const QString& filter, const QString& 
     dlg.setNameFilter(qtFileFilter(filter));
     dlg.setDefaultSuffix(defaultExt);
     dlg.setWindowTitle(save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"));
-    dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Salvar") : QStringLiteral("Abrir"));
+    dlg.setLabelText(QFileDialog::Accept,
+                     save ? QStringLiteral("Salvar") : QStringLiteral("Abrir"));
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
     dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));

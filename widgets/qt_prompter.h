@@ -17,7 +17,7 @@
 #include <QWidget>
 
 class QtPrompter : public Prompter {
-public:
+  public:
     explicit QtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
@@ -29,7 +29,7 @@ public:
                          const QString& initialName) override;
     bool shellOpen(const QString& path) override;
 
-private:
+  private:
     QString fileDialog(bool save, const QString& filter, const QString& defaultExt,
                        const QString& initialName);
     QPointer<QWidget> m_parent;

@@ -17,9 +17,7 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent), m_parts(1) {
     setProgressColour(QColor(203, 232, 246));
 }
 
-QSize StatusLine::sizeHint() const {
-    return {400, std::max(26, fontMetrics().height() + 10)};
-}
+QSize StatusLine::sizeHint() const { return {400, std::max(26, fontMetrics().height() + 10)}; }
 
 void StatusLine::setPartEdges(const QVector<Edge>& rightEdges) {
     m_edges = rightEdges;
@@ -96,14 +94,17 @@ void StatusLine::setProgressPart(int part, QMargins inset) {
     placeProgress();
 }
 
-void StatusLine::setProgressRange(int minimum, int maximum) { m_progress->setRange(minimum, maximum); }
+void StatusLine::setProgressRange(int minimum, int maximum) {
+    m_progress->setRange(minimum, maximum);
+}
 void StatusLine::setProgressValue(int value) { m_progress->setValue(value); }
 
 void StatusLine::setProgressColour(const QColor& colour) {
     // A flat bar in the programs' light blue; the style's own chunk would ignore the colour.
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
-                                             "QProgressBar::chunk { background-color: %1; }")
-                                  .arg(colour.name()));
+    m_progress->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: transparent; }"
+                       "QProgressBar::chunk { background-color: %1; }")
+            .arg(colour.name()));
 }
 
 void StatusLine::placeProgress() {
@@ -128,7 +129,8 @@ void StatusLine::paintEvent(QPaintEvent*) {
         }
         if (i == m_iconPart && m_iconIndex >= 0 && m_iconIndex < m_icons.size()) {
             const int side = std::min({24, r.height() - 2, r.width() - 2});
-            const QRect ir(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side, side);
+            const QRect ir(r.center().x() - side / 2 + 1, r.center().y() - side / 2 + 1, side,
+                           side);
             m_icons[m_iconIndex].paint(&p, ir);
         } else if (i != m_progressPart) {
             p.setPen(palette().color(QPalette::WindowText));

@@ -26,7 +26,7 @@ class QProgressBar;
 
 class StatusLine : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Edge {
         bool isFraction = true;
         double value = 1.0;  // pixels, or a fraction of the width
@@ -51,8 +51,8 @@ public:
     // The path is shown shortened in the middle to fit the part (or `maxWidth` pixels when
     // given); the whole path is the part's tooltip.
     void setPath(int part, const QString& path, int maxWidth = -1);
-    QString text(int part) const;         // as given
-    QString shownText(int part) const;    // as drawn now (shortened)
+    QString text(int part) const;       // as given
+    QString shownText(int part) const;  // as drawn now (shortened)
 
     // Puts the progress bar into `part`, inset by (left, top, right, bottom) pixels; it is
     // re-placed on every resize. The bar is smooth, without a border, and shows no percentage.
@@ -67,11 +67,11 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     struct Part {
         QString text;
         bool isPath = false;

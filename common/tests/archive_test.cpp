@@ -41,8 +41,7 @@ TEST(ArchiveString, LengthPrefixes) {
     EXPECT_EQ(written(QString(254, 'x')).left(4), bytes({0xFF, 0xFE, 0xFF, 0xFE}));
     EXPECT_EQ(written(QString(255, 'x')).left(6), bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00}));
     EXPECT_EQ(written(QString(300, 'x')).left(6), bytes({0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}));
-    EXPECT_EQ(written(QString(65533, 'x')).left(6),
-              bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}));
+    EXPECT_EQ(written(QString(65533, 'x')).left(6), bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}));
     EXPECT_EQ(written(QString(65534, 'x')).left(10),
               bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}));
 }
@@ -61,9 +60,9 @@ TEST(ArchiveString, SingleByteFormsAreWindows1252) {
     EXPECT_EQ(readBack(bytes({3, 'S', 0xE3, 0x80})), QString::fromUtf8("Sã€"));
     EXPECT_EQ(readBack(bytes({0xFF, 0x02, 0x00, 'o', 'k'})), "ok");
     EXPECT_EQ(readBack(bytes({0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 'z'})), "z");
-    EXPECT_EQ(readBack(bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0,
-                              'q'})),
-              "q");
+    EXPECT_EQ(
+        readBack(bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 'q'})),
+        "q");
 }
 
 TEST(ArchiveString, MalformedOrTruncatedIsAnError) {
@@ -72,7 +71,7 @@ TEST(ArchiveString, MalformedOrTruncatedIsAnError) {
         bytes({0xFF}),
         bytes({0xFF, 0xFE}),
         bytes({0xFF, 0xFE, 0xFF}),
-        bytes({0xFF, 0xFE, 0xFF, 0x03, 'a', 0}),                    // 3 units, 1 present
+        bytes({0xFF, 0xFE, 0xFF, 0x03, 'a', 0}),                              // 3 units, 1 present
         bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),  // 2 GB claimed
         bytes({5, 'a', 'b'}),
         bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0}),  // > 2^31-1

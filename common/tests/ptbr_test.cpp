@@ -72,23 +72,12 @@ struct ParseCase {
 
 TEST(PtbrParse, NumberRules) {
     const ParseCase cases[] = {
-        {u"0,30", 0.30},
-        {u"  10,5", 10.5},
-        {u"\t-2,25xyz", -2.25},
-        {u"+7", 7.0},
-        {u"1993,7", 1993.7},
-        {u"1,5e3", 1500.0},
-        {u"1,5E-2", 0.015},
-        {u"2e", 2.0},       // an exponent without digits is not part of the number
-        {u"3,", 3.0},
-        {u",5", 0.5},
-        {u"20.5", 20.0},    // a dot ends the number
-        {u"1.234,5", 1.0},
-        {u"abc", 0.0},
-        {u"", 0.0},
-        {u"-", 0.0},
-        {u",", 0.0},
-        {u"5,0;6,0", 5.0},
+        {u"0,30", 0.30},    {u"  10,5", 10.5},   {u"\t-2,25xyz", -2.25},
+        {u"+7", 7.0},       {u"1993,7", 1993.7}, {u"1,5e3", 1500.0},
+        {u"1,5E-2", 0.015}, {u"2e", 2.0},  // an exponent without digits is not part of the number
+        {u"3,", 3.0},       {u",5", 0.5},        {u"20.5", 20.0},  // a dot ends the number
+        {u"1.234,5", 1.0},  {u"abc", 0.0},       {u"", 0.0},
+        {u"-", 0.0},        {u",", 0.0},         {u"5,0;6,0", 5.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ptbr::parseNumber(QStringView(c.text)), c.expected)

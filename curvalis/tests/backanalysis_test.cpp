@@ -49,10 +49,12 @@ BasinSet project(const std::vector<double>& measured, const char* load = "4100,0
     s.plateRadiusText = QStringLiteral("15,0");
     s.sensorCount = static_cast<int>(measured.size());
     for (int i = 0; i < s.sensorCount; ++i)
-        s.distanceTexts[static_cast<size_t>(i)] = ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
+        s.distanceTexts[static_cast<size_t>(i)] =
+            ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
     DeflectionBasin b;
     b.numberText = QStringLiteral("1");
-    b.sourceLine = QStringLiteral("E1;25;30;") + QString::fromUtf8(load) + QStringLiteral(";1;0;D;E");
+    b.sourceLine =
+        QStringLiteral("E1;25;30;") + QString::fromUtf8(load) + QStringLiteral(";1;0;D;E");
     for (double m : measured) b.sourceLine += u';' + ptbr::format("%1.3f", m);
     s.basins.append(b);
     return s;
@@ -71,7 +73,7 @@ BasinStructure structure(const std::vector<const char*>& moduli, std::vector<boo
 
 // Plays Tab or Esc at a given poll (1-based), counting polls.
 class ScriptedMonitor : public RunMonitor {
-public:
+  public:
     int skipAt = 0, cancelAt = 0;
     int skipPolls = 0, cancelPolls = 0, improvements = 0;
     bool pollSkip() override { return ++skipPolls == skipAt; }
@@ -80,7 +82,7 @@ public:
 };
 
 class RecordingView : public SearchView {
-public:
+  public:
     QList<int> shownBasins;
     QStringList times;
     void showBasin(int b) override { shownBasins.append(b); }
@@ -101,8 +103,8 @@ TEST(curvalisSearch, StepFactorsAndScanOrder) {
     struct Case {
         double best;
         double fraction;  // step as a fraction of the start
-    } cases[] = {{1e10, 0.125}, {0.30, 0.125}, {0.25, 0.0375}, {0.20, 0.0375},
-                 {0.15, 0.0125}, {0.10, 0.0125}};
+    } cases[] = {{1e10, 0.125},  {0.30, 0.125},  {0.25, 0.0375},
+                 {0.20, 0.0375}, {0.15, 0.0125}, {0.10, 0.0125}};
     for (const Case& c : cases) {
         const PassGrid g = makePassGrid(s, c.best);
         ASSERT_EQ(g.total, 729);
@@ -111,9 +113,9 @@ TEST(curvalisSearch, StepFactorsAndScanOrder) {
     }
     const PassGrid g = makePassGrid(s, 0.30);
     EXPECT_EQ(g.candidate(0), (Moduli{4000, 400, 160, 0, 0, 0}));
-    EXPECT_EQ(g.candidate(1), (Moduli{4000, 400, 140, 0, 0, 0}));   // innermost layer first
+    EXPECT_EQ(g.candidate(1), (Moduli{4000, 400, 140, 0, 0, 0}));  // innermost layer first
     EXPECT_EQ(g.candidate(2), (Moduli{4000, 400, 180, 0, 0, 0}));
-    EXPECT_EQ(g.candidate(8), (Moduli{4000, 400, 240, 0, 0, 0}));   // 150 %
+    EXPECT_EQ(g.candidate(8), (Moduli{4000, 400, 240, 0, 0, 0}));  // 150 %
     EXPECT_EQ(g.candidate(9), (Moduli{4000, 350, 160, 0, 0, 0}));
     EXPECT_EQ(g.candidate(7 * 81), (Moduli{2000, 400, 160, 0, 0, 0}));  // 50 %
     EXPECT_EQ(g.candidate(728), (Moduli{6000, 600, 240, 0, 0, 0}));
@@ -144,11 +146,13 @@ TEST(curvalisSearch, HalfSpaceDeflectionsInMicrometres) {
     const double centre = 2 * (1 - 0.45 * 0.45) * q * 15 / 150 * 1e4;
     EXPECT_NEAR(centre, 925.15, 1e-2);
     EXPECT_NEAR(c[0], centre, 0.005 * centre);
-    const double far = (1 - 0.45 * 0.45) * q * 225 / (150 * 180) * (1 + 225.0 / (8 * 180 * 180)) * 1e4;
+    const double far =
+        (1 - 0.45 * 0.45) * q * 225 / (150 * 180) * (1 + 225.0 / (8 * 180 * 180)) * 1e4;
     EXPECT_NEAR(c[4], far, 0.005 * far);
     double sum = 0;
     const double measured[5] = {925, 300, 200, 100, 40};
-    for (int i = 0; i < 5; ++i) sum += std::pow((c[static_cast<size_t>(i)] - measured[i]) / measured[i], 2);
+    for (int i = 0; i < 5; ++i)
+        sum += std::pow((c[static_cast<size_t>(i)] - measured[i]) / measured[i], 2);
     EXPECT_DOUBLE_EQ(rms, std::sqrt(sum / 5));
 }
 
@@ -245,7 +249,8 @@ TEST(curvalisSearch, TabKeepsTheBestOfTheCandidatesSeen) {
     EXPECT_TRUE(r.stored);
     const BasinStructure stored = parseStructureText(set.basins[0].structureText);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(stored.layers[k].modulus, ptbr::format("%1.0f", bestModuli[static_cast<size_t>(k)]));
+        EXPECT_EQ(stored.layers[k].modulus,
+                  ptbr::format("%1.0f", bestModuli[static_cast<size_t>(k)]));
 }
 
 TEST(curvalisSearch, EscapeAnsweredNoContinuesAndYesInterrupts) {
@@ -261,7 +266,8 @@ TEST(curvalisSearch, EscapeAnsweredNoContinuesAndYesInterrupts) {
     rn.monitor.cancelAt = 5;
     rn.prompter.answers.push_back(Prompter::Answer::No);
     const SearchReport b = BackAnalyseBasin(no, 0, sn, 0, rn.ctx);
-    EXPECT_EQ(rn.prompter.texts(), QStringList{QStringLiteral("Deseja interromper o processo de cálculo?")});
+    EXPECT_EQ(rn.prompter.texts(),
+              QStringList{QStringLiteral("Deseja interromper o processo de cálculo?")});
     EXPECT_EQ(b.outcome, SearchOutcome::Completed);
     EXPECT_EQ(b.evaluations, a.evaluations);
     EXPECT_EQ(no.basins[0], plain.basins[0]);
@@ -280,7 +286,9 @@ TEST(curvalisSearch, WorseThanStoredAsksAndNoKeepsTheOldTexts) {
     BasinSet set = project({m[0] * 1.3, m[1], m[2], m[3], m[4]});
     DeflectionBasin& b = set.basins[0];
     b.resultText = QStringLiteral("0,001;1;2;3;4;5");
-    b.structureText = QStringLiteral("3;< 1 >;Camadas Asfálticas;10,0;4500;0,30;NÃO ADERIDO;< 2 >;Camadas Granulares;20,0;350;0,40;NÃO ADERIDO;< 3 >;Subleito;0;140;0,45;-;");
+    b.structureText = QStringLiteral(
+        "3;< 1 >;Camadas Asfálticas;10,0;4500;0,30;NÃO ADERIDO;< 2 >;Camadas "
+        "Granulares;20,0;350;0,40;NÃO ADERIDO;< 3 >;Subleito;0;140;0,45;-;");
     b.quality = 2;
     const DeflectionBasin before = b;
     for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
@@ -319,12 +327,14 @@ TEST(curvalisSearch, FiftyFirstPassNeverRuns) {
     EXPECT_EQ(r.passes, 50);
     EXPECT_EQ(r.evaluations, 450);
     // Fifty passes of +50 % each (rounding to whole MPa matters only at the start).
-    EXPECT_NEAR(shown.layers[0].modulusValue(), 1000 * std::pow(1.5, 50), 0.01 * 1000 * std::pow(1.5, 50));
+    EXPECT_NEAR(shown.layers[0].modulusValue(), 1000 * std::pow(1.5, 50),
+                0.01 * 1000 * std::pow(1.5, 50));
     EXPECT_EQ(run.view.times.size(), 45);
 }
 
 TEST(curvalisSearch, NoAcceptedCandidateKeepsTheBasinAndSaysWhich) {
-    for (const char* line : {"E1;25;30;4100;1;0;D;E;400;0;250;180;130", "E1;25;30;4100;1;0;D;E;400;300"}) {
+    for (const char* line :
+         {"E1;25;30;4100;1;0;D;E;400;0;250;180;130", "E1;25;30;4100;1;0;D;E;400;300"}) {
         BasinSet set = project({400, 300, 250, 180, 130});
         DeflectionBasin& b = set.basins[0];
         b.numberText = QStringLiteral("17");
@@ -341,7 +351,8 @@ TEST(curvalisSearch, NoAcceptedCandidateKeepsTheBasinAndSaysWhich) {
         EXPECT_EQ(r.evaluations, 729);
         EXPECT_EQ(set.basins[0], before) << line;
         ASSERT_EQ(run.prompter.shown.size(), 1u);
-        EXPECT_TRUE(run.prompter.shown[0].text.startsWith(QStringLiteral("A bacia 17 não pôde ser retroanalisada")));
+        EXPECT_TRUE(run.prompter.shown[0].text.startsWith(
+            QStringLiteral("A bacia 17 não pôde ser retroanalisada")));
         EXPECT_EQ(run.view.shownBasins, QList<int>{0});
     }
 }
@@ -353,7 +364,8 @@ TEST(curvalisSearch, InvalidStructureIsRejectedWithoutEvaluation) {
     const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
     EXPECT_EQ(r.outcome, SearchOutcome::Rejected);
     EXPECT_EQ(r.evaluations, 0);
-    EXPECT_EQ(run.prompter.texts(), QStringList{QStringLiteral("Módulo de Resiliência Inválido.\r\n")});
+    EXPECT_EQ(run.prompter.texts(),
+              QStringList{QStringLiteral("Módulo de Resiliência Inválido.\r\n")});
     EXPECT_TRUE(set.basins[0].resultText.isEmpty());
 }
 

@@ -13,8 +13,9 @@ struct Loaded {
     ScriptedPrompter prompter;
     BasinController c{prompter};
     Loaded() {
-        EXPECT_TRUE(ImportBasinCsv(QStringLiteral(CURVALIS_TEST_DATA "/import_keyword_exact_seven_sensors.csv"),
-                                   c.project(), prompter));
+        EXPECT_TRUE(ImportBasinCsv(
+            QStringLiteral(CURVALIS_TEST_DATA "/import_keyword_exact_seven_sensors.csv"),
+            c.project(), prompter));
         c.projectLoaded();
     }
 };
@@ -91,10 +92,13 @@ TEST(curvalisController, KindChangeAsksAndAppliesTheDefaults) {
     EXPECT_EQ(l.c.changeKind(2, LayerKind::Stabilised), Prompter::Answer::No);
     EXPECT_EQ(l.c.structureGrid().text(2, kColKind), QStringLiteral("Camadas Granulares"));
     EXPECT_EQ(l.c.changeKind(2, LayerKind::Stabilised), Prompter::Answer::Yes);
-    EXPECT_EQ(l.prompter.texts().last(),
-              QStringLiteral("Tem certeza que deseja alterar o material da camada 2 conforme abaixo:\n de \t Camadas Granulares \n para \t Camadas Estabilizadas"));
+    EXPECT_EQ(
+        l.prompter.texts().last(),
+        QStringLiteral("Tem certeza que deseja alterar o material da camada 2 conforme abaixo:\n "
+                       "de \t Camadas Granulares \n para \t Camadas Estabilizadas"));
     EXPECT_EQ(l.c.project().basins[0].structureText,
-              QStringLiteral("3;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas Estabilizadas;20,0;12000;0,20;NÃO ADERIDO;3;Subleito;0;150;0,45;-;"));
+              QStringLiteral("3;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas "
+                             "Estabilizadas;20,0;12000;0,20;NÃO ADERIDO;3;Subleito;0;150;0,45;-;"));
     EXPECT_EQ(l.c.changeKind(3, LayerKind::Asphalt), Prompter::Answer::Cancel);  // not the subgrade
 }
 
@@ -109,8 +113,10 @@ TEST(curvalisController, InsertAndDeleteLayersRenumberAndLoseMarkers) {
     ASSERT_TRUE(l.c.canInsertAbove());
     l.c.insertLayerAbove();
     EXPECT_EQ(l.c.project().basins[0].structureText,
-              QStringLiteral("5;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;"
-                             "3;Camadas Granulares;20,0;400;0,40;NÃO ADERIDO;4;Camadas em Solos Naturais;20,0;200;0,45;NÃO ADERIDO;"
+              QStringLiteral("5;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas "
+                             "Asfálticas;10,0;5000;0,30;NÃO ADERIDO;"
+                             "3;Camadas Granulares;20,0;400;0,40;NÃO ADERIDO;4;Camadas em Solos "
+                             "Naturais;20,0;200;0,45;NÃO ADERIDO;"
                              "5;Subleito;0;150;0,45;-;"));
     EXPECT_EQ(l.c.project().shownLayerCount, 5);
     l.c.structureGrid().highlightRow(5);
@@ -128,7 +134,8 @@ TEST(curvalisController, DeleteBasinKeepsTheOtherNumbersAndCloseAsks) {
     ASSERT_EQ(l.c.project().basins.size(), 4);
     l.prompter.answers = {Prompter::Answer::Yes};
     ASSERT_TRUE(l.c.deleteBasin(2));
-    EXPECT_EQ(l.prompter.texts().last(), QStringLiteral("Deseja excluir a bacia 3 ?\nNão será possível desfazer.\nConfirma?"));
+    EXPECT_EQ(l.prompter.texts().last(),
+              QStringLiteral("Deseja excluir a bacia 3 ?\nNão será possível desfazer.\nConfirma?"));
     QStringList numbers;
     for (const auto& b : l.c.project().basins) numbers << b.numberText;
     EXPECT_EQ(numbers, (QStringList{"1", "2", "4"}));

@@ -30,9 +30,9 @@ QByteArray written(const BasinSet& set) {
 TEST(curvalisBasinFile, OpenThenSaveReproducesTheFileByteForByte) {
     BasinSet set;
     ScriptedPrompter p;
-    ASSERT_TRUE(OpenBasinProject(QStringLiteral("\"") + data("bac_fixed_markers_two_basins.bac") +
-                                     QStringLiteral("\""),
-                                 set, p));
+    ASSERT_TRUE(OpenBasinProject(
+        QStringLiteral("\"") + data("bac_fixed_markers_two_basins.bac") + QStringLiteral("\""), set,
+        p));
     EXPECT_TRUE(p.shown.empty());
     EXPECT_EQ(set.filePath, data("bac_fixed_markers_two_basins.bac"));
     EXPECT_FALSE(set.modified);
@@ -43,7 +43,8 @@ TEST(curvalisBasinFile, OpenThenSaveReproducesTheFileByteForByte) {
     EXPECT_EQ(set.sensorDistance(4), 60);
     ASSERT_EQ(set.basins.size(), 2);
     EXPECT_EQ(set.basins[0].quality, 2);
-    EXPECT_TRUE(set.basins[0].structureText.startsWith(QStringLiteral("3;< 1 >;Camadas Asfálticas")));
+    EXPECT_TRUE(
+        set.basins[0].structureText.startsWith(QStringLiteral("3;< 1 >;Camadas Asfálticas")));
     EXPECT_EQ(set.basins[0].resultText, QStringLiteral("0,031;405;322;259;188;141"));
     EXPECT_TRUE(set.basins[1].resultText.isEmpty());
     EXPECT_TRUE(set.basins[1].structureText.isEmpty());
@@ -75,8 +76,8 @@ TEST(curvalisBasinFile, LengthFormsAt254And255Units) {
         const QByteArray bytes = written(set);
         // The record text is the last string of the file.
         const qsizetype recordBytes = 2 * n;
-        const QByteArray prefix = bytes.mid(bytes.size() - recordBytes - (n == 254 ? 4 : 6),
-                                            n == 254 ? 4 : 6);
+        const QByteArray prefix =
+            bytes.mid(bytes.size() - recordBytes - (n == 254 ? 4 : 6), n == 254 ? 4 : 6);
         EXPECT_EQ(prefix.toHex(), n == 254 ? QByteArray("fffefffe") : QByteArray("fffeffffff00"))
             << n;
         QBuffer in;
@@ -107,10 +108,11 @@ TEST(curvalisBasinFile, RefusedFilesLeaveAnEmptyProject) {
         QString message;
         Prompter::Icon icon;
     } cases[] = {
-        {"bac_version_1011.bac", QStringLiteral("Arquivo não reconhecido por essa versão do Curvalis!"),
+        {"bac_version_1011.bac",
+         QStringLiteral("Arquivo não reconhecido por essa versão do Curvalis!"),
          Prompter::Icon::Warning},
-        {"bac_truncated_in_second_record.bac", QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"),
-         Prompter::Icon::Error},
+        {"bac_truncated_in_second_record.bac",
+         QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"), Prompter::Icon::Error},
         {"bac_sensor_count_twelve.bac", QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"),
          Prompter::Icon::Error},
         {"no_such_file.bac", QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"),

@@ -115,7 +115,8 @@ TEST(curvalisBasinImport, BasinLimitMessageAfterTheThreeHundredthBasin) {
 }
 
 TEST(curvalisBasinImport, SingleByteTextAndHeaderOnlyFile) {
-    QByteArray bytes("CURVALIS\nTrecho:;Seg\xe3o \xfanica\r\nRaio:;15\nA;B;C;D;E;F;G;H;d0;d20;d30;d45;d60\n");
+    QByteArray bytes(
+        "CURVALIS\nTrecho:;Seg\xe3o \xfanica\r\nRaio:;15\nA;B;C;D;E;F;G;H;d0;d20;d30;d45;d60\n");
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     BasinSet set;
@@ -128,8 +129,8 @@ TEST(curvalisBasinImport, SingleByteTextAndHeaderOnlyFile) {
 TEST(curvalisBasinImport, ShippedTemplateFollowsTheLayout) {
     BasinSet set;
     ScriptedPrompter p;
-    ASSERT_TRUE(ImportBasinCsv(QStringLiteral(CURVALIS_TEST_DATA "/../../Modelo_Arquivo_Bacias.csv"),
-                               set, p));
+    ASSERT_TRUE(ImportBasinCsv(
+        QStringLiteral(CURVALIS_TEST_DATA "/../../Modelo_Arquivo_Bacias.csv"), set, p));
     EXPECT_TRUE(p.shown.empty());
     EXPECT_EQ(set.sensorCount, 9);
     EXPECT_GE(set.basins.size(), 3);

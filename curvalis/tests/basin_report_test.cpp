@@ -23,7 +23,8 @@ BasinSet sevenSensorProject() {
     b.laneText = QStringLiteral("Direita");
     b.wheelPathText = QStringLiteral("Externa");
     // Fields beyond the seventh deflection must never reach the report.
-    b.sourceLine = QStringLiteral("E1;24,5;31;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50;777;888");
+    b.sourceLine = QStringLiteral(
+        "E1;24,5;31;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50;777;888");
     s.basins.append(b);
     return s;
 }
@@ -40,9 +41,11 @@ const char* kMeasured =
 TEST(curvalisBasinReport, UnanalysedBasinsGiveTheMeasuredLinesOnly) {
     BasinSet s = sevenSensorProject();
     s.basins.append(s.basins[0]);
-    const QString expected = QStringLiteral("Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
-                             QString::fromUtf8(kMeasured) + QStringLiteral("\n\n") +
-                             QString::fromUtf8(kMeasured) + QStringLiteral("\n\n");
+    const QString expected =
+        QStringLiteral(
+            "Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
+        QString::fromUtf8(kMeasured) + QStringLiteral("\n\n") + QString::fromUtf8(kMeasured) +
+        QStringLiteral("\n\n");
     EXPECT_EQ(basinReportText(s), expected);
 }
 
@@ -56,22 +59,26 @@ TEST(curvalisBasinReport, AnalysedBasinListsItsOwnFourLayers) {
         "4;< 1 >;Camadas Asfálticas;5,0;4870;0,30;ADERIDO;2;Camadas Asfálticas;7,0;3900;0,30;NÃO "
         "ADERIDO;3;Camadas Granulares;20,0;391;0,40;NÃO ADERIDO;4;Subleito;0;152;0,45;-;");
     const QString expected =
-        QStringLiteral("Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
+        QStringLiteral(
+            "Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
         QString::fromUtf8(kMeasured) +
-        QStringLiteral("DEFLX CALCULADA(um); 405; 322; 259; 188; 141; 79; 51; ; \n"
-                       "ERRO(um) :; 0,021\n"
-                       "ESTRUTURA; ESPESSURA(cm); MR(MPa); COEF POISSON; INTERFACE\n"
-                       "1 - Camadas Asfálticas; 5,0; 4870; 0,30; ADERIDO\n"
-                       "2 - Camadas Asfálticas; 7,0; 3900; 0,30; NÃO ADERIDO\n"
-                       "3 - Camadas Granulares; 20,0; 391; 0,40; NÃO ADERIDO\n"
-                       "4 - Subleito; 0; 152; 0,45; -\n\n\n");
+        QStringLiteral(
+            "DEFLX CALCULADA(um); 405; 322; 259; 188; 141; 79; 51; ; \n"
+            "ERRO(um) :; 0,021\n"
+            "ESTRUTURA; ESPESSURA(cm); MR(MPa); COEF POISSON; INTERFACE\n"
+            "1 - Camadas Asfálticas; 5,0; 4870; 0,30; ADERIDO\n"
+            "2 - Camadas Asfálticas; 7,0; 3900; 0,30; NÃO ADERIDO\n"
+            "3 - Camadas Granulares; 20,0; 391; 0,40; NÃO ADERIDO\n"
+            "4 - Subleito; 0; 152; 0,45; -\n\n\n");
     EXPECT_EQ(basinReportText(s), expected);
 }
 
 TEST(curvalisBasinReport, FileIsWindows1252WithCrLf) {
     BasinSet s = sevenSensorProject();
     const QByteArray bytes = basinReportBytes(s);
-    EXPECT_TRUE(bytes.startsWith(QByteArray("Programa Curvalis\r\nAn\xe1lise das bacias do trecho homog\xeaneo: Trecho \xdanico\r\n\r\n")));
+    EXPECT_TRUE(
+        bytes.startsWith(QByteArray("Programa Curvalis\r\nAn\xe1lise das bacias do trecho "
+                                    "homog\xeaneo: Trecho \xdanico\r\n\r\n")));
     EXPECT_FALSE(bytes.contains("\n\n"));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
     EXPECT_EQ(bytes.count('\r'), bytes.count('\n'));
@@ -104,10 +111,13 @@ TEST(curvalisBasinReport, ExportWritesOpensAndReportsFailures) {
     noShell.shellOpenSucceeds = false;
     noShell.fileNames.push_back(path);
     EXPECT_TRUE(ExportBasinReport(s, noShell));
-    EXPECT_EQ(noShell.texts(), QStringList{QStringLiteral("ERRO 3\nProblemas ao abrir a planilha CSV!")});
+    EXPECT_EQ(noShell.texts(),
+              QStringList{QStringLiteral("ERRO 3\nProblemas ao abrir a planilha CSV!")});
 
     ScriptedPrompter bad;
     bad.fileNames.push_back(QStringLiteral("/nonexistent-folder/r.csv"));
     EXPECT_FALSE(ExportBasinReport(s, bad));
-    EXPECT_EQ(bad.texts(), QStringList{QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n/nonexistent-folder/r.csv")});
+    EXPECT_EQ(bad.texts(),
+              QStringList{QStringLiteral(
+                  "ERRO 1\n Problemas ao abrir o arquivo\n/nonexistent-folder/r.csv")});
 }

@@ -47,22 +47,20 @@ TEST(curvalisBasinStructure, KindNamesAndDefaults) {
 }
 
 TEST(curvalisBasinStructure, ValidationMessagesPerOffendingLayer) {
-    const QString thick = QStringLiteral(
-        "Verifique a espessura das camadas. O limite está entre ]0,0; 75,0]cm");
+    const QString thick =
+        QStringLiteral("Verifique a espessura das camadas. O limite está entre ]0,0; 75,0]cm");
     const QString mod = QStringLiteral("Módulo de Resiliência Inválido.\r\n");
-    const QString nu = QStringLiteral("Coeficiente de Poisson fora do limite de cálculo [0,05, 0,499]\r\n");
+    const QString nu =
+        QStringLiteral("Coeficiente de Poisson fora do limite de cálculo [0,05, 0,499]\r\n");
     struct Case {
         const char* thickness;
         const char* modulus;
         const char* poisson;
         QString expected;
     } cases[] = {
-        {"10,0", "5000", "0,05", {}},
-        {"75,0", "5000", "0,499", {}},
-        {"0", "5000", "0,30", thick},
-        {"75,5", "5000", "0,30", thick},
-        {"-1", "0", "0,049", thick + mod + nu},
-        {"10", "5000", "0,4991", nu},
+        {"10,0", "5000", "0,05", {}},           {"75,0", "5000", "0,499", {}},
+        {"0", "5000", "0,30", thick},           {"75,5", "5000", "0,30", thick},
+        {"-1", "0", "0,049", thick + mod + nu}, {"10", "5000", "0,4991", nu},
         {"10", "-3", "0,5", mod + nu},
     };
     for (const Case& c : cases) {
@@ -86,5 +84,6 @@ TEST(curvalisBasinStructure, SubgradeIsExemptFromTheThicknessCheckAndMessagesRep
     EXPECT_TRUE(structureProblems(s).isEmpty());
     s.layers[0].modulus = QStringLiteral("0");
     s.layers[1].modulus = QStringLiteral("");
-    EXPECT_EQ(structureProblems(s), QStringLiteral("Módulo de Resiliência Inválido.\r\n").repeated(2));
+    EXPECT_EQ(structureProblems(s),
+              QStringLiteral("Módulo de Resiliência Inválido.\r\n").repeated(2));
 }

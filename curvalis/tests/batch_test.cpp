@@ -77,8 +77,9 @@ double engineRms(const TemplateBasin& b, const double h[3], const double e[3], c
 }
 
 QString qualityFor(double rms) {
-    return rms <= 0.05 ? QStringLiteral("boa") : rms <= 0.10 ? QStringLiteral("regular")
-                                                              : QStringLiteral("ruim");
+    return rms <= 0.05   ? QStringLiteral("boa")
+           : rms <= 0.10 ? QStringLiteral("regular")
+                         : QStringLiteral("ruim");
 }
 
 const QString kStations[] = {"Estaca: 120 + 0m", "Estaca: 120 + 20m", "Estaca: 121 + 0m",
@@ -103,7 +104,7 @@ void run(const QStringList& args, BatchRun& r) {
 }
 
 class curvalis_Batch : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         static int argc = 1;
         static char name[] = "curvalis_batch_test";
@@ -113,7 +114,7 @@ protected:
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
-private:
+  private:
     static inline QCoreApplication* app_ = nullptr;
 };
 
@@ -224,12 +225,13 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
     {
         QFile f(zeroCsv);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("CURVALIS\r\nTrecho:;T1\r\nRaio:;15,0\r\nE;Ta;Tp;C;Est;M;F;T;d0;d20;d30;d45;d60\r\n"
-                "E1;25;30;4100,0;1;0;D;E;412;318;262;191;139\r\n"
-                "E2;25;30;4100,0;2;0;D;E;455;0;283;204;147\r\n");
+        f.write(
+            "CURVALIS\r\nTrecho:;T1\r\nRaio:;15,0\r\nE;Ta;Tp;C;Est;M;F;T;d0;d20;d30;d45;d60\r\n"
+            "E1;25;30;4100,0;1;0;D;E;412;318;262;191;139\r\n"
+            "E2;25;30;4100,0;2;0;D;E;455;0;283;204;147\r\n");
     }
-    const QString thinTop = QString(kFixed).replace(QStringLiteral("Asfálticas;10,0"),
-                                                    QStringLiteral("Asfálticas;0"));
+    const QString thinTop =
+        QString(kFixed).replace(QStringLiteral("Asfálticas;10,0"), QStringLiteral("Asfálticas;0"));
     struct Case {
         const char* what;
         QStringList args;
@@ -249,32 +251,47 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
         {"missing value", {"--import"}, 2, {}},
         {"structure cut short",
          {"--import", kTemplate, "--analyse", "--structure", "2;1;Camadas Asfálticas;10,0;5000"},
-         2, {}},
+         2,
+         {}},
         {"unknown kind",
          {"--import", kTemplate, "--analyse", "--structure",
           QString(kFixed).replace(QStringLiteral("Granulares"), QStringLiteral("Britadas"))},
-         2, {}},
+         2,
+         {}},
         {"unknown interface",
          {"--import", kTemplate, "--analyse", "--structure",
-          QString(kFixed).replace(QStringLiteral("0,30;NÃO ADERIDO"), QStringLiteral("0,30;COLADO"))},
-         2, {}},
+          QString(kFixed).replace(QStringLiteral("0,30;NÃO ADERIDO"),
+                                  QStringLiteral("0,30;COLADO"))},
+         2,
+         {}},
         {"basin file missing", {"--import", missing}, 1, {texts::importOpenError(missing)}},
-        {"basin file without keyword", {"--import", data("import_keyword_lowercase.csv")}, 1,
+        {"basin file without keyword",
+         {"--import", data("import_keyword_lowercase.csv")},
+         1,
          {QStringLiteral("Arquivo de bacias não reconhecido (a primeira linha deve começar com "
-                         "CURVALIS): ") + data("import_keyword_lowercase.csv")}},
-        {"project of another version", {"--open", data("bac_version_1011.bac")}, 1,
+                         "CURVALIS): ") +
+          data("import_keyword_lowercase.csv")}},
+        {"project of another version",
+         {"--open", data("bac_version_1011.bac")},
+         1,
          {texts::kWrongVersion}},
-        {"project truncated", {"--open", data("bac_truncated_in_second_record.bac")}, 1,
+        {"project truncated",
+         {"--open", data("bac_truncated_in_second_record.bac")},
+         1,
          {texts::kOpenError}},
-        {"save into a missing folder", {"--import", kTemplate, "--save", path("x/y/z.bac")}, 1,
+        {"save into a missing folder",
+         {"--import", kTemplate, "--save", path("x/y/z.bac")},
+         1,
          {texts::kSaveError}},
         {"structure the search refuses",
-         {"--import", kTemplate, "--analyse", "--structure", thinTop}, 1,
+         {"--import", kTemplate, "--analyse", "--structure", thinTop},
+         1,
          QStringList{texts::kAllWarning, texts::kAllApply} +
              QStringList(5, texts::kThicknessRange) +
              QStringList{QStringLiteral("5 bacia(s) sem retroanálise.")}},
         {"zero deflection",
-         {"--import", zeroCsv, "--analyse", "--structure", QString(kFixed)}, 1,
+         {"--import", zeroCsv, "--analyse", "--structure", QString(kFixed)},
+         1,
          {texts::kAllWarning, texts::kAllApply, texts::basinNotAnalysed(QStringLiteral("2")),
           QStringLiteral("1 bacia(s) sem retroanálise.")}},
     };

@@ -7,9 +7,9 @@
 namespace {
 
 struct Case {
-  const char* name;
-  double sx, sy, sz, txy, txz, tyz;
-  double s1, s2, s3;
+    const char* name;
+    double sx, sy, sz, txy, txz, tyz;
+    double s1, s2, s3;
 };
 
 // Hand cases: diagonal tensors, plane rotations, and a tensor built as
@@ -28,36 +28,36 @@ const Case kCases[] = {
 class PrincipalTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PrincipalTest, HandCase) {
-  const Case& c = GetParam();
-  const Principal p = PrincipalStresses(c.sx, c.sy, c.sz, c.txy, c.txz, c.tyz);
-  EXPECT_NEAR(p.s1, c.s1, 1e-9) << c.name;
-  EXPECT_NEAR(p.s2, c.s2, 1e-9) << c.name;
-  EXPECT_NEAR(p.s3, c.s3, 1e-9) << c.name;
+    const Case& c = GetParam();
+    const Principal p = PrincipalStresses(c.sx, c.sy, c.sz, c.txy, c.txz, c.tyz);
+    EXPECT_NEAR(p.s1, c.s1, 1e-9) << c.name;
+    EXPECT_NEAR(p.s2, c.s2, 1e-9) << c.name;
+    EXPECT_NEAR(p.s3, c.s3, 1e-9) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tensors, PrincipalTest, ::testing::ValuesIn(kCases));
 
 TEST(PrincipalStresses, InvariantsArePreserved) {
-  const double sx = 1.3, sy = -0.4, sz = 2.2, txy = 0.7, txz = -0.9, tyz = 0.25;
-  const Principal p = PrincipalStresses(sx, sy, sz, txy, txz, tyz);
-  EXPECT_GE(p.s1, p.s2);
-  EXPECT_GE(p.s2, p.s3);
-  EXPECT_NEAR(p.s1 + p.s2 + p.s3, sx + sy + sz, 1e-12);
-  const double i2 = sx * sy + sy * sz + sz * sx - txy * txy - txz * txz - tyz * tyz;
-  EXPECT_NEAR(p.s1 * p.s2 + p.s2 * p.s3 + p.s3 * p.s1, i2, 1e-12);
-  const double i3 = sx * sy * sz + 2 * txy * txz * tyz - sx * tyz * tyz - sy * txz * txz -
-                    sz * txy * txy;
-  EXPECT_NEAR(p.s1 * p.s2 * p.s3, i3, 1e-12);
+    const double sx = 1.3, sy = -0.4, sz = 2.2, txy = 0.7, txz = -0.9, tyz = 0.25;
+    const Principal p = PrincipalStresses(sx, sy, sz, txy, txz, tyz);
+    EXPECT_GE(p.s1, p.s2);
+    EXPECT_GE(p.s2, p.s3);
+    EXPECT_NEAR(p.s1 + p.s2 + p.s3, sx + sy + sz, 1e-12);
+    const double i2 = sx * sy + sy * sz + sz * sx - txy * txy - txz * txz - tyz * tyz;
+    EXPECT_NEAR(p.s1 * p.s2 + p.s2 * p.s3 + p.s3 * p.s1, i2, 1e-12);
+    const double i3 =
+        sx * sy * sz + 2 * txy * txz * tyz - sx * tyz * tyz - sy * txz * txz - sz * txy * txy;
+    EXPECT_NEAR(p.s1 * p.s2 * p.s3, i3, 1e-12);
 }
 
 TEST(PrincipalStresses, HydrostaticAndZeroTensors) {
-  const Principal h = PrincipalStresses(2, 2, 2, 0, 0, 0);
-  EXPECT_NEAR(h.s1, 2, 1e-15);
-  EXPECT_NEAR(h.s3, 2, 1e-15);
-  const Principal z = PrincipalStresses(0, 0, 0, 0, 0, 0);
-  EXPECT_NEAR(z.s1, 0, 1e-16);
-  EXPECT_NEAR(z.s2, 0, 1e-16);
-  EXPECT_NEAR(z.s3, 0, 1e-16);
+    const Principal h = PrincipalStresses(2, 2, 2, 0, 0, 0);
+    EXPECT_NEAR(h.s1, 2, 1e-15);
+    EXPECT_NEAR(h.s3, 2, 1e-15);
+    const Principal z = PrincipalStresses(0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(z.s1, 0, 1e-16);
+    EXPECT_NEAR(z.s2, 0, 1e-16);
+    EXPECT_NEAR(z.s3, 0, 1e-16);
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ TEST_F(grid_ctabela, WheelScrollsOneLineAndCommits) {
     QApplication::processEvents();
     m->setCurrentCell(1, 1);
     QTest::keyClick(grid.get(), Qt::Key_4);
-    QWheelEvent wheel(grid->viewport()->rect().center(), grid->viewport()->mapToGlobal(grid->viewport()->rect().center()),
-                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(grid->viewport()->rect().center(),
+                      grid->viewport()->mapToGlobal(grid->viewport()->rect().center()), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid->viewport(), &wheel);
     EXPECT_EQ(grid->topRow(), 2);
     EXPECT_FALSE(m->isEditing());

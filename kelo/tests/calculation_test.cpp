@@ -123,7 +123,9 @@ TEST(kelo_Calculation, HomogeneousBondedLayersActAsTheHalfSpace) {
     ASSERT_EQ(RunCalculation(f.p, f.monitor), 0);
     const double q = 0.8, a = std::sqrt(375 / std::acos(-1.0));
     ASSERT_NEAR(f.p.load.loads.radius, a, 1e-9);
-    const auto sz = [&](double z) { return q * (1 - std::pow(z, 3) / std::pow(a * a + z * z, 1.5)); };
+    const auto sz = [&](double z) {
+        return q * (1 - std::pow(z, 3) / std::pow(a * a + z * z, 1.5));
+    };
     const double w0 = 2 * (1 - 0.35 * 0.35) * q * a / 100 * 1e4;  // um
     EXPECT_NEAR(w0, 1533.9, 0.1);
     EXPECT_NEAR(f.cell(1, 6), w0, 0.005 * w0);

@@ -25,9 +25,9 @@ void AnalysisController::setSummary(const QString& text) {
 
 bool AnalysisController::prepare(bool ask) {
     view_->showStructurePage();
-    if (ask && prompter_.message(AnalysisTexts().text(TextAlreadyAnalysed),
-                                 Prompter::Icon::Information, Prompter::Buttons::YesNo,
-                                 {}) != Prompter::Answer::Yes)
+    if (ask &&
+        prompter_.message(AnalysisTexts().text(TextAlreadyAnalysed), Prompter::Icon::Information,
+                          Prompter::Buttons::YesNo, {}) != Prompter::Answer::Yes)
         return false;
     setSummary({});
     return ValidateProject(project_, results_, prompter_);
@@ -36,8 +36,8 @@ bool AnalysisController::prepare(bool ask) {
 int AnalysisController::run(bool evaluateOnly, DesignSearch* search) {
     results_.minThicknessReached = false;
     lastStatistics = {};
-    AnalysisContext context{project_, parameters_, results_, monitor_, prompter_, search, options,
-                            &lastStatistics};
+    AnalysisContext context{project_,  parameters_, results_, monitor_,
+                            prompter_, search,      options,  &lastStatistics};
     view_->setBusy(true);
     const int code = RunAnalysis(evaluateOnly, context);
     view_->setBusy(false);

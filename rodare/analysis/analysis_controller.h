@@ -16,7 +16,7 @@ namespace rodare {
 
 // What the commands ask of the window; every hook may be left as it is.
 class AnalysisView {
-public:
+  public:
     virtual ~AnalysisView() = default;
     // Focus to the tab control, any open cell editor of the structure grid hidden, structure tab.
     virtual void showStructurePage() {}
@@ -34,7 +34,7 @@ public:
 constexpr int CommandNotRun = -1;
 
 class AnalysisController {
-public:
+  public:
     AnalysisController(Project& project, AnalysisParameters& parameters, AnalysisResults& results,
                        Prompter& prompter, RunMonitor& monitor, AnalysisView* view = nullptr);
 
@@ -62,7 +62,7 @@ public:
     AnalysisOptions options;
     AnalysisStatistics lastStatistics;
 
-private:
+  private:
     bool askReevaluate();
     bool prepare(bool askWhenAnalysed);
     int run(bool evaluateOnly, DesignSearch* search);

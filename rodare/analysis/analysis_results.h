@@ -29,9 +29,10 @@ struct AnalysisResults {
     double rutLimit = 10;                            // mm of the road class
     double reliabilityZ = 0;
     bool minThicknessReached = false;
-    bool stabilizedModulusDrop = false;      // a sigmoidal layer lost over 25 % in one month
-    bool supportDeflectionExceeded = false;  // FWD deflection over 70 on a stabilized layer's support
-    bool hasStabilizedLayer = false;         // set by the input checks
+    bool stabilizedModulusDrop = false;  // a sigmoidal layer lost over 25 % in one month
+    bool supportDeflectionExceeded =
+        false;                        // FWD deflection over 70 on a stabilized layer's support
+    bool hasStabilizedLayer = false;  // set by the input checks
     // Field-control basins: per structure j (layers j … last) 9 Benkelman then 9 FWD values.
     std::array<std::array<double, 2 * BasinPoints>, MaxAnalysedLayers> basins{};
     QString timestamp;  // "dd/mm/aaaa às hh:mm:ss" at the end of the run

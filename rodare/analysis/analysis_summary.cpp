@@ -21,7 +21,8 @@ QStringList Alerts(const Project& p, const AnalysisResults& r) {
     const int n = std::min(p.layerCount, MaxAnalysedLayers);
     for (int i = 0; i < n - 1; ++i)
         if (r.layerStrain[i] > 5)
-            alerts << QString(t.part(4036, 0)).replace(QStringLiteral("<CAM>"), QString::number(i + 1));
+            alerts << QString(t.part(4036, 0))
+                          .replace(QStringLiteral("<CAM>"), QString::number(i + 1));
     if (n > 0 && r.layerStrain[n - 1] > 1) alerts << t.part(4036, 1);
     if (r.totalRut > r.rutLimit) alerts << t.text(4040);
     if (r.stabilizedModulusDrop) alerts << t.text(4037);
@@ -53,8 +54,8 @@ QString BuildAnalysisSummary(const Project& p, const AnalysisResults& r, bool& a
         if (newPavement && r.hasStabilizedLayer) s += t.text(4041) + kEol;
     }
     if (newPavement)
-        s += QString(t.text(4034)).replace(QStringLiteral("<DPT>"),
-                                           ptbr::sprintf("%1.1fmm", {r.totalRut})) +
+        s += QString(t.text(4034))
+                 .replace(QStringLiteral("<DPT>"), ptbr::sprintf("%1.1fmm", {r.totalRut})) +
              kEol;
 
     const QStringList alerts = Alerts(p, r);
@@ -84,7 +85,8 @@ QString RoadConditionOfIri(double iri) {
 
 QString OverlayDiagnosisText(const Project& p) {
     QString s = QStringLiteral(
-        "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento existente!\r\n");
+        "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento "
+        "existente!\r\n");
     int existing = -1;
     bool crackRelief = false;
     for (int i = 0; i < p.layerCount; ++i) {
@@ -106,27 +108,32 @@ QString OverlayDiagnosisText(const Project& p) {
     const double eb = hasBelow ? p.layers[existing + 1].modulus : 0;
 
     const QString reliefNote =
-        crackRelief ? QStringLiteral("\r\n>>>> - Incluída camada antireflexão de trincas") : QString();
+        crackRelief ? QStringLiteral("\r\n>>>> - Incluída camada antireflexão de trincas")
+                    : QString();
     const QString millingNote =
         milling > 1 ? QStringLiteral("\r\n>>>> - Incluída fresagem na camada asfáltica existente")
                     : QString();
     const bool rebuildBase = (dc > 40 && iri > 5.5) || (hasBelow && eb <= 150);
-    const QString baseNote =
-        rebuildBase ? QStringLiteral("\r\n- Camada de base: Considerar a adoção de medidas para "
-                                     "reconstrução ou reciclagem")
-                    : QString();
+    const QString baseNote = rebuildBase
+                                 ? QStringLiteral(
+                                       "\r\n- Camada de base: Considerar a adoção de medidas para "
+                                       "reconstrução ou reciclagem")
+                                 : QString();
 
     s += QStringLiteral("\r\nDados da estrutura existente para auxiliar o projetista:");
     s += QStringLiteral("\r\n- Área Trincada: ") + ptbr::sprintf(" %1.1f%%", {at});
     if (at > 30)
-        s += QStringLiteral("\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas") +
+        s += QStringLiteral(
+                 "\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas") +
              reliefNote;
     s += QStringLiteral("\r\n- Condição de tráfego: ") + RoadConditionOfIri(iri) +
          ptbr::sprintf(" (IRI = %1.1f m/km)", {iri});
     if (iri > 3.5)
-        s += QStringLiteral("\r\n>> Considerar a adoção de medidas para correção de irregularidades") +
+        s += QStringLiteral(
+                 "\r\n>> Considerar a adoção de medidas para correção de irregularidades") +
              millingNote;
-    s += QStringLiteral("\r\n- Deflexão característica: ") + ptbr::sprintf(" dc = %1.1f (0,01mm)", {dc});
+    s += QStringLiteral("\r\n- Deflexão característica: ") +
+         ptbr::sprintf(" dc = %1.1f (0,01mm)", {dc});
     s += baseNote;
     return s;
 }

@@ -12,8 +12,8 @@ namespace rodare {
 // The summary text of the last run ("\r\n" line ends). Sets `analysed`; clears `designed` when
 // the text carries alerts, and titles the text by the resulting `designed`. Empty for a mode
 // other than 257 and 260.
-QString BuildAnalysisSummary(const Project& project, const AnalysisResults& results,
-                             bool& analysed, bool& designed);
+QString BuildAnalysisSummary(const Project& project, const AnalysisResults& results, bool& analysed,
+                             bool& designed);
 
 // Whether the summary of these results carries any alert.
 bool SummaryHasAlerts(const Project& project, const AnalysisResults& results);

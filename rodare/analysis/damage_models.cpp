@@ -13,7 +13,9 @@ double AsphaltFatigueLife(const PerformanceModel& block0, double /*modulus*/, do
     return AsphaltFatigueLife(block0.number(ParamFatigueK1), block0.number(ParamFatigueK2), eps);
 }
 
-double StabilizedFatigueLife(double k1, double k2, double sr) { return std::pow(10.0, k1 + k2 * sr); }
+double StabilizedFatigueLife(double k1, double k2, double sr) {
+    return std::pow(10.0, k1 + k2 * sr);
+}
 
 double StabilizedFatigueLife(const PerformanceModel& block0, double sr) {
     return StabilizedFatigueLife(block0.number(ParamCoefK1), block0.number(ParamCoefK2), sr);

@@ -55,8 +55,10 @@ int AdjustDesignThickness(DesignSearch& s, Project& p, ThicknessStep step) {
         if (Same(c, b.maxThickness)) return CodeMaxThickness;
         next = std::min(c + (b.maxThickness <= 15 ? 0.5 : 1.0), b.maxThickness);
     } else {
-        if (step == ThicknessStep::Fail) b.failBracket = c;
-        else b.passBracket = c;
+        if (step == ThicknessStep::Fail)
+            b.failBracket = c;
+        else
+            b.passBracket = c;
         // The midpoint rounded up to the next tenth of a centimetre.
         next = std::ceil((b.failBracket + b.passBracket) / 2 * 10 - kTolerance) / 10;
         if (Same(next, c)) {
@@ -121,8 +123,10 @@ AttemptDecision DecideNewPavementAttempt(DesignSearch& s, Project& p, AnalysisRe
             s.noThinning = true;
         } else if (!s.noThinning) {
             s.code = AdjustDesignThickness(s, p, ThicknessStep::Thinner);
-            if (s.settled) s.noThinning = true;
-            else s.accepted = false;
+            if (s.settled)
+                s.noThinning = true;
+            else
+                s.accepted = false;
         }
     }
     const bool success = s.accepted && s.noThinning && !r.stabilizedModulusDrop;

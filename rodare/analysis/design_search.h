@@ -30,7 +30,7 @@ struct DesignSearch {
     // A thinner step found nowhere to go but the thickness just analysed: that thickness is the
     // design.
     bool settled = false;
-    int code = 0;             // last result of AdjustDesignThickness
+    int code = 0;  // last result of AdjustDesignThickness
     // The structure grid shows each new thickness (row 1-based, "%1.1f" text).
     std::function<void(int row, double thickness)> showThickness;
 };

@@ -23,7 +23,7 @@ struct EngineCall {
 };
 
 class EngineMemo {
-public:
+  public:
     explicit EngineMemo(std::size_t capacity = 64) : capacity_(capacity) {}
     // Runs ComputeResponses (metric units) on the call's records, or copies the remembered
     // answer to identical inputs. Safe to call from several threads at once.
@@ -31,7 +31,7 @@ public:
     int engineCalls() const { return engineCalls_; }
     int reused() const { return reused_; }
 
-private:
+  private:
     struct Entry;
     std::size_t capacity_;
     std::vector<std::shared_ptr<const Entry>> entries_;

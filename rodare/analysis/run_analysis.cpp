@@ -26,7 +26,7 @@ bool IsStabilizedFamily(int family) {
 
 // One run's engine: remembered answers and, when allowed, a second thread for the rut call.
 class RunEngine {
-public:
+  public:
     explicit RunEngine(const AnalysisOptions& o) : options_(o) {}
     void run(EngineCall& call) {
         if (options_.reuseEngineCalls) {
@@ -53,7 +53,7 @@ public:
     int engineCalls() const { return memo_.engineCalls() + plainCalls_; }
     int reused() const { return memo_.reused(); }
 
-private:
+  private:
     AnalysisOptions options_;
     EngineMemo memo_;
     std::atomic<int> plainCalls_ = 0;  // counted from both threads of a month
@@ -65,13 +65,13 @@ struct Calibration {
 };
 
 class Run {
-public:
+  public:
     Run(bool evaluateOnly, AnalysisContext& c)
         : evaluateOnly_(evaluateOnly), c_(c), p_(c.project), r_(c.results), engine_(c.options) {}
 
     int execute();
 
-private:
+  private:
     int newPavement();
     int newPavementAttempt();
     int reinforcement();
@@ -79,7 +79,8 @@ private:
     using Decision = AttemptDecision (*)(DesignSearch&, Project&, AnalysisResults&, int);
     int attempts(int (Run::*attempt)(), Decision decide);
     bool cancelled();
-    double meanDamage(const ResponseGrid& fatigue, const DepthList& depths, bool topLayerOnly) const;
+    double meanDamage(const ResponseGrid& fatigue, const DepthList& depths,
+                      bool topLayerOnly) const;
     void finishStatistics(int attempts);
 
     bool evaluateOnly_;
@@ -135,8 +136,10 @@ int Run::execute() {
     c_.monitor.setRange(0, std::max(0, months_ - 1));
 
     int code = 0;
-    if (p_.mode == ModeNewPavement) code = newPavement();
-    else if (p_.mode == ModeReinforcement) code = reinforcement();
+    if (p_.mode == ModeNewPavement)
+        code = newPavement();
+    else if (p_.mode == ModeReinforcement)
+        code = reinforcement();
     if (code != 0) return code;
 
     FieldControlBasins(p_, r_, c_.options.parallel);
@@ -217,8 +220,10 @@ int Run::newPavementAttempt() {
 
         if (engineMonth) {
             fatigue.layers = rut.layers = layers;
-            if (skipFatigue) engine_.run(rut);
-            else engine_.runPair(fatigue, rut);
+            if (skipFatigue)
+                engine_.run(rut);
+            else
+                engine_.runPair(fatigue, rut);
             layers = rut.layers;
         }
         if (!skipFatigue) {
@@ -265,7 +270,8 @@ int Run::newPavementAttempt() {
                 const double eOld = e.modulus;
                 r_.modulusByMonth[k][m] = eOld;
                 const double strength = p_.layers[k].properties.number(ParamTensileStrength);
-                const double nStabilized = StabilizedFatigueLife(p_.layers[k].models[0], -sigma3[k] / strength);
+                const double nStabilized =
+                    StabilizedFatigueLife(p_.layers[k].models[0], -sigma3[k] / strength);
                 ds = std::min(1.0, ds + rep.increment / nStabilized);
                 e.modulus = SigmoidalModulus(e.k1, e.k2, e.k3, e.k4, ds, e.modulus);
                 if (e.modulus / eOld < 0.75) r_.stabilizedModulusDrop = true;
@@ -373,8 +379,8 @@ bool FieldControlBasins(Project& project, AnalysisResults& results, bool paralle
         }
     }
     auto compute = [](EngineCall& c) {
-        c.code = ComputeResponses(c.loads, c.layers, c.positions, c.depths, c.results,
-                                  c.linearOnly, true);
+        c.code = ComputeResponses(c.loads, c.layers, c.positions, c.depths, c.results, c.linearOnly,
+                                  true);
     };
     if (parallel) {
         std::vector<std::thread> threads;

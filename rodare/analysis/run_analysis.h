@@ -29,7 +29,7 @@ struct AnalysisContext {
     const AnalysisParameters& parameters;
     AnalysisResults& results;
     RunMonitor& monitor;
-    Prompter& prompter;           // the cancel question
+    Prompter& prompter;              // the cancel question
     DesignSearch* search = nullptr;  // required in design mode
     AnalysisOptions options{};
     AnalysisStatistics* statistics = nullptr;

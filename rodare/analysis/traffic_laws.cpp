@@ -27,22 +27,34 @@ AxleLaw AxleLawOf(int axleType) {
 
 QString AxleTypeText(int axleType) {
     switch (axleType) {
-        case AxleSingle: return QStringLiteral("Eixo Simples");
-        case AxleTwoSingleSteering: return QStringLiteral("Dois eixos simples (direcional)");
-        case AxleSingleDual: return QStringLiteral("Eixo simples de roda dupla ");
-        case AxleTwoDual: return QStringLiteral("Dois eixos duplos");
-        case AxleTandemDouble: return QStringLiteral("Dois eixos duplos em tandem");
-        case AxleTandemTriple: return QStringLiteral("Três eixos duplos em tandem");
-        case AxleSpecial: return QStringLiteral("Eixo especial");
-        case AxleTwoSuperSingle: return QStringLiteral("Dois eixos simples (super single)");
-        case AxleThreeSuperSingle: return QStringLiteral("Três eixos simples (super single)");
-        case AxleStandard: return QStringLiteral("Eixo padrão rodoviário");
-        default: return {};
+        case AxleSingle:
+            return QStringLiteral("Eixo Simples");
+        case AxleTwoSingleSteering:
+            return QStringLiteral("Dois eixos simples (direcional)");
+        case AxleSingleDual:
+            return QStringLiteral("Eixo simples de roda dupla ");
+        case AxleTwoDual:
+            return QStringLiteral("Dois eixos duplos");
+        case AxleTandemDouble:
+            return QStringLiteral("Dois eixos duplos em tandem");
+        case AxleTandemTriple:
+            return QStringLiteral("Três eixos duplos em tandem");
+        case AxleSpecial:
+            return QStringLiteral("Eixo especial");
+        case AxleTwoSuperSingle:
+            return QStringLiteral("Dois eixos simples (super single)");
+        case AxleThreeSuperSingle:
+            return QStringLiteral("Três eixos simples (super single)");
+        case AxleStandard:
+            return QStringLiteral("Eixo padrão rodoviário");
+        default:
+            return {};
     }
 }
 
 MonthRepetitions MonthlyRepetitions(int m, const TrafficInput& traffic) {
-    const double before = m > 0 ? GrowthFactor(m, traffic.growthPercent) * traffic.nAnnualLane : 0.0;
+    const double before =
+        m > 0 ? GrowthFactor(m, traffic.growthPercent) * traffic.nAnnualLane : 0.0;
     const double now = GrowthFactor(m + 1, traffic.growthPercent) * traffic.nAnnualLane;
     return {now, now - before};
 }

@@ -21,23 +21,38 @@ bool ThicknessRange(int family, Range& r) {
     switch (family) {
         case FamilyAsphaltConcrete:
         case FamilyModifiedAsphalt:
-        case FamilyRubberAsphalt: r = {5, 15}; return true;
-        case FamilySma: r = {3, 5}; return true;
+        case FamilyRubberAsphalt:
+            r = {5, 15};
+            return true;
+        case FamilySma:
+            r = {3, 5};
+            return true;
         case FamilySurfaceTreatment:
-        case FamilyCrackRelief: r = {1.5, 3}; return true;
+        case FamilyCrackRelief:
+            r = {1.5, 3};
+            return true;
         case FamilySoilCement:
         case FamilyBgtc:
-        case FamilyCcr: r = {15, 30}; return true;
+        case FamilyCcr:
+            r = {15, 30};
+            return true;
         case FamilyGranular:
-        case FamilyFineSoil: r = {15, 40}; return true;
-        case FamilyExistingAsphalt: r = {0, 50}; return true;
-        case FamilyExistingLayer: r = {5, 75}; return true;
-        default: return false;
+        case FamilyFineSoil:
+            r = {15, 40};
+            return true;
+        case FamilyExistingAsphalt:
+            r = {0, 50};
+            return true;
+        case FamilyExistingLayer:
+            r = {5, 75};
+            return true;
+        default:
+            return false;
     }
 }
 
 class Lines {
-public:
+  public:
     void add(int layerNumber, int textId) { add(layerNumber, AnalysisTexts().text(textId)); }
     void add(int layerNumber, const QString& text) {
         lines << ptbr::sprintf("CAM %d: %s \r\n", {layerNumber, text});
@@ -120,8 +135,9 @@ QStringList ProjectProblems(Project& p, AnalysisResults& results) {
     // A file or an imported section can bring more layers than the results hold; analysing only
     // the first eight would drop the subgrade from the rut without a word.
     if (p.layerCount > MaxAnalysedLayers)
-        out.add(p.layerCount, ptbr::sprintf("O programa analisa estruturas de no máximo %d camadas.",
-                                            {MaxAnalysedLayers}));
+        out.add(p.layerCount,
+                ptbr::sprintf("O programa analisa estruturas de no máximo %d camadas.",
+                              {MaxAnalysedLayers}));
     return out.lines;
 }
 

@@ -58,15 +58,19 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
                 error = QStringLiteral("Use --evaluate ou --design, não ambos");
                 return false;
             }
-            job.action = a == QLatin1String("--evaluate") ? Job::Action::Evaluate : Job::Action::Design;
-            if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--"))) job.file = args[++i];
+            job.action =
+                a == QLatin1String("--evaluate") ? Job::Action::Evaluate : Job::Action::Design;
+            if (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
+                job.file = args[++i];
         } else if (a == QLatin1String("--new")) {
             job.newProject = true;
         } else if (a == QLatin1String("--mode")) {
             QString m;
             if (!value(m)) return false;
-            if (m == QLatin1String("novo")) job.mode = ModeNewPavement;
-            else if (m == QLatin1String("reforco") || m == QStringLiteral("reforço")) job.mode = ModeReinforcement;
+            if (m == QLatin1String("novo"))
+                job.mode = ModeNewPavement;
+            else if (m == QLatin1String("reforco") || m == QStringLiteral("reforço"))
+                job.mode = ModeReinforcement;
             else {
                 error = QStringLiteral("Modo desconhecido: %1 (novo ou reforco)").arg(m);
                 return false;
@@ -110,7 +114,8 @@ QString ModulusHistory(const Project& p, const AnalysisResults& r) {
         s += ptbr::sprintf("\nMódulo da camada %d por mês (MPa):\n", {k + 1});
         for (int m = 0; m < r.monthCount; ++m) {
             s += ptbr::sprintf("%1.0f", {r.modulusByMonth[k][m]});
-            s += (m % 12 == 11 || m == r.monthCount - 1) ? QStringLiteral("\n") : QStringLiteral(" ");
+            s += (m % 12 == 11 || m == r.monthCount - 1) ? QStringLiteral("\n")
+                                                         : QStringLiteral(" ");
         }
         s += ptbr::sprintf("Módulo ao fim do período: %1.0f MPa\n", {p.layers[k].work1});
     }
@@ -180,7 +185,8 @@ int RunBatch(const QStringList& arguments) {
     } else {
         const ProjectFileStatus status = ReadProjectFile(project, job.file, library, prompter);
         if (status == ProjectFileStatus::CannotOpen) {
-            Err(QStringLiteral("Não foi possível abrir o arquivo %1").arg(QDir::toNativeSeparators(job.file)));
+            Err(QStringLiteral("Não foi possível abrir o arquivo %1")
+                    .arg(QDir::toNativeSeparators(job.file)));
             return 1;
         }
         if (status != ProjectFileStatus::Ok) return 1;
@@ -196,11 +202,13 @@ int RunBatch(const QStringList& arguments) {
 
     if (job.action == Job::Action::None) {
         if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo)) {
-            Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.exportKelo)));
+            Err(QStringLiteral("Não foi possível gravar o arquivo %1")
+                    .arg(QDir::toNativeSeparators(job.exportKelo)));
             return 1;
         }
         if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
-            Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.save)));
+            Err(QStringLiteral("Não foi possível gravar o arquivo %1")
+                    .arg(QDir::toNativeSeparators(job.save)));
             return 1;
         }
         return 0;
@@ -230,11 +238,13 @@ int RunBatch(const QStringList& arguments) {
                                               controller.designed(), prompter, job.report))
         return 1;
     if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo)) {
-        Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.exportKelo)));
+        Err(QStringLiteral("Não foi possível gravar o arquivo %1")
+                .arg(QDir::toNativeSeparators(job.exportKelo)));
         return 1;
     }
     if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
-        Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(job.save)));
+        Err(QStringLiteral("Não foi possível gravar o arquivo %1")
+                .arg(QDir::toNativeSeparators(job.save)));
         return 1;
     }
     return controller.designHadAlerts() ? 2 : 0;

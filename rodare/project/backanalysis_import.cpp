@@ -69,9 +69,10 @@ bool BackAnalysisSection::dispersed() const {
 }
 
 QString BackAnalysisUnknownKindText(int layer, const QString& kind) {
-    return ptbr::sprintf("O material \"%s\" da camada %d não corresponde a nenhum material do "
-                         "Rodare.\nA camada será importada como camada asfáltica.",
-                         {kind, layer});
+    return ptbr::sprintf(
+        "O material \"%s\" da camada %d não corresponde a nenhum material do "
+        "Rodare.\nA camada será importada como camada asfáltica.",
+        {kind, layer});
 }
 
 BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection& out) {
@@ -180,18 +181,18 @@ bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAna
     }
     BackAnalysisSection s;
     switch (ReadBackAnalysisSection(file, s)) {
-    case BackAnalysisRead::Ok:
-        break;
-    case BackAnalysisRead::WrongVersion:
-        prompter.message(kBackAnalysisWrongVersion, P::Icon::Warning);
-        return false;
-    case BackAnalysisRead::Damaged:
-        // The design program's own words for a file it cannot make sense of.
-        prompter.message(kBadProjectFileText, P::Icon::Warning);
-        return false;
-    case BackAnalysisRead::NotHomogeneous:
-        prompter.message(kBackAnalysisNotHomogeneous, P::Icon::Warning);
-        return false;
+        case BackAnalysisRead::Ok:
+            break;
+        case BackAnalysisRead::WrongVersion:
+            prompter.message(kBackAnalysisWrongVersion, P::Icon::Warning);
+            return false;
+        case BackAnalysisRead::Damaged:
+            // The design program's own words for a file it cannot make sense of.
+            prompter.message(kBadProjectFileText, P::Icon::Warning);
+            return false;
+        case BackAnalysisRead::NotHomogeneous:
+            prompter.message(kBackAnalysisNotHomogeneous, P::Icon::Warning);
+            return false;
     }
     if (s.dispersed() &&
         prompter.message(kBackAnalysisDispersion, P::Icon::Warning, P::Buttons::YesNo,
@@ -268,10 +269,10 @@ BackAnalysisImport ImportBackAnalysis(Project& project, MaterialsLibrary& librar
                                       const QString& path) {
     if (ResetForNewProject(project, ModeReinforcement, library, identity) == LibraryStatus::Fatal)
         return BackAnalysisImport::LibraryFatal;
-    const QString chosen = path.isEmpty() ? prompter.openFileName(kBackAnalysisFilter,
-                                                                  QStringLiteral("bac"),
-                                                                  QStringLiteral("*.bac"))
-                                          : path;
+    const QString chosen = path.isEmpty()
+                               ? prompter.openFileName(kBackAnalysisFilter, QStringLiteral("bac"),
+                                                       QStringLiteral("*.bac"))
+                               : path;
     if (chosen.isEmpty()) return BackAnalysisImport::Cancelled;
     BackAnalysisSection section;
     if (!ReadBackAnalysisStatistics(chosen, prompter, section)) return BackAnalysisImport::Refused;

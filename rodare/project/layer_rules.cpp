@@ -24,9 +24,10 @@ void ApplyLayerTableRules(Project& p) {
         if (p.mode == ModeNewPavement && !last) {
             const int top = L[0].family;
             const int below = L[i + 1].family;
-            const bool bonds = isAsphaltConcrete(L[i].family) || top == FamilySurfaceTreatment ||
-                               top == FamilySma;
-            L[i].contact = bonds && (isAsphaltConcrete(below) || below == FamilyCrackRelief) ? 1 : 0;
+            const bool bonds =
+                isAsphaltConcrete(L[i].family) || top == FamilySurfaceTreatment || top == FamilySma;
+            L[i].contact =
+                bonds && (isAsphaltConcrete(below) || below == FamilyCrackRelief) ? 1 : 0;
         }
         if (p.mode == ModeReinforcement && i == 0) {
             L[0].contact = 0;

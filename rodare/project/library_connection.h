@@ -14,7 +14,7 @@
 namespace rodare {
 
 class LibraryConnection {
-public:
+  public:
     // Opens an existing library file; never creates one (SQLite would create an empty file).
     LibraryConnection(const QString& file, const ConnectionSettings& settings = {});
     // Creates the file when missing: only for building a library.
@@ -38,7 +38,7 @@ public:
     bool transaction();
     bool commit();
 
-private:
+  private:
     LibraryConnection(const QString& file, bool mayCreate, const ConnectionSettings& settings);
     QString name_;
     bool open_ = false;

@@ -20,7 +20,9 @@ LibraryPaths LibraryPaths::inFolder(const QString& folder, const QString& master
     return p;
 }
 
-LibraryPaths LibraryPaths::standard() { return inFolder(DefaultLibraryFolder(), DefaultMasterFile()); }
+LibraryPaths LibraryPaths::standard() {
+    return inFolder(DefaultLibraryFolder(), DefaultMasterFile());
+}
 
 QString DefaultMasterFile() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rodare.md_"));

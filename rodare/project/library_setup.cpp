@@ -28,8 +28,8 @@ bool copyMaster(const QString& master, const QString& target) {
     const QString temp = target + QStringLiteral(".novo");
     QFile::remove(temp);
     if (!QFile::copy(master, temp)) return false;
-    QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner |
-                                    QFileDevice::ReadOwner);
+    QFile::setPermissions(
+        temp, QFile::permissions(temp) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(temp);
         return false;
@@ -94,8 +94,9 @@ int MigrateUserMaterials(const QString& oldFile, const QString& newFile, Prompte
         return -1;
     };
     QSqlQuery materials(from.database());
-    if (!from.exec(materials, QStringLiteral("SELECT COD, FAMILIA, NOME, NIVEL FROM MATERIAIS "
-                                             "WHERE SISTEMA=? ORDER BY rowid"),
+    if (!from.exec(materials,
+                   QStringLiteral("SELECT COD, FAMILIA, NOME, NIVEL FROM MATERIAIS "
+                                  "WHERE SISTEMA=? ORDER BY rowid"),
                    {SystemUser}))
         return failed();
     int count = 0;
@@ -104,21 +105,24 @@ int MigrateUserMaterials(const QString& oldFile, const QString& newFile, Prompte
         const QVariant max = to.scalar(QStringLiteral("SELECT MAX(COD) FROM MATERIAIS"));
         if (!max.isValid()) return failed();
         const int newCod = (max.isNull() ? 0 : max.toInt()) + 1;
-        if (!to.run(QStringLiteral("INSERT INTO MATERIAIS (FAMILIA, NOME, NIVEL, SISTEMA, COD) "
-                                   "VALUES (?, ?, ?, ?, ?)"),
-                    {materials.value(1), materials.value(2), materials.value(3), SystemUser, newCod}))
+        if (!to.run(
+                QStringLiteral("INSERT INTO MATERIAIS (FAMILIA, NOME, NIVEL, SISTEMA, COD) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {materials.value(1), materials.value(2), materials.value(3), SystemUser, newCod}))
             return failed();
         QSqlQuery rows(from.database());
-        if (!from.exec(rows, QStringLiteral("SELECT iPAR, sPAR FROM PARAMETROS WHERE COD=? "
-                                            "ORDER BY rowid"),
+        if (!from.exec(rows,
+                       QStringLiteral("SELECT iPAR, sPAR FROM PARAMETROS WHERE COD=? "
+                                      "ORDER BY rowid"),
                        {oldCod}))
             return failed();
         while (rows.next())
             if (!to.run(QStringLiteral("INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (?, ?, ?)"),
                         {newCod, rows.value(0), rows.value(1)}))
                 return failed();
-        if (!from.exec(rows, QStringLiteral("SELECT MODELO, iPAR, sPAR FROM MODELOS WHERE COD=? "
-                                            "ORDER BY rowid"),
+        if (!from.exec(rows,
+                       QStringLiteral("SELECT MODELO, iPAR, sPAR FROM MODELOS WHERE COD=? "
+                                      "ORDER BY rowid"),
                        {oldCod}))
             return failed();
         while (rows.next())
@@ -126,8 +130,9 @@ int MigrateUserMaterials(const QString& oldFile, const QString& newFile, Prompte
                                        "VALUES (?, ?, ?, ?)"),
                         {newCod, rows.value(0), rows.value(1), rows.value(2)}))
                 return failed();
-        if (!from.exec(rows, QStringLiteral("SELECT TIPO, iPAR, sPAR FROM PROPRIEDADES "
-                                            "WHERE COD=? ORDER BY rowid"),
+        if (!from.exec(rows,
+                       QStringLiteral("SELECT TIPO, iPAR, sPAR FROM PROPRIEDADES "
+                                      "WHERE COD=? ORDER BY rowid"),
                        {oldCod}))
             return failed();
         while (rows.next())

@@ -15,8 +15,9 @@ namespace rodare {
 // program must end (the user has been told): master copy missing when it is needed, or a library
 // that cannot be opened. A missing master never costs the user his library: it is checked before
 // the old one is moved.
-LibraryStatus CheckLibraryAtStart(const LibraryPaths& paths, Prompter& prompter,
-                                  const ConnectionSettings& settings = ConnectionSettings::fromSettings());
+LibraryStatus CheckLibraryAtStart(
+    const LibraryPaths& paths, Prompter& prompter,
+    const ConnectionSettings& settings = ConnectionSettings::fromSettings());
 
 // Copies every SISTEMA 100 material of `oldFile` into `newFile` under new CODs from MAX(COD) + 1
 // upward, with its parameters, models and properties; tells the user how many when there were

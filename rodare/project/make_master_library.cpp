@@ -47,7 +47,8 @@ int build(const QString& scriptPath, const QString& outPath) {
     QFile::remove(temp);
     int failures = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
         db.setDatabaseName(temp);
         if (!db.open()) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(temp));
@@ -75,7 +76,8 @@ int build(const QString& scriptPath, const QString& outPath) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
         return 1;
     }
-    std::printf("%s: %lld statements\n", qPrintable(outPath), static_cast<long long>(statements.size()));
+    std::printf("%s: %lld statements\n", qPrintable(outPath),
+                static_cast<long long>(statements.size()));
     return 0;
 }
 

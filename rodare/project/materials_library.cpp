@@ -58,7 +58,8 @@ bool insertModels(LibraryConnection& c, int cod, const PavementLayer& l) {
 bool insertProperties(LibraryConnection& c, int cod, const PavementLayer& l) {
     for (int i = 1; i < ListEntries; ++i) {
         const ParamEntry& e = l.properties.entries[i];
-        if (used(e) && e.id != ParamMaterialName && !c.run(kInsertProperty, {cod, i, e.id, e.value}))
+        if (used(e) && e.id != ParamMaterialName &&
+            !c.run(kInsertProperty, {cod, i, e.id, e.value}))
             return false;
     }
     return true;
@@ -94,7 +95,8 @@ LibraryStatus MaterialsLibrary::loadMaterialIntoLayer(int cod, PavementLayer& la
     LibraryConnection c(file_, settings_);
     if (!c.isOpen()) return fatal();
     QSqlQuery q(c.database());
-    if (!c.exec(q, QStringLiteral("SELECT NOME, FAMILIA, SISTEMA FROM MATERIAIS WHERE COD=?"), {cod}))
+    if (!c.exec(q, QStringLiteral("SELECT NOME, FAMILIA, SISTEMA FROM MATERIAIS WHERE COD=?"),
+                {cod}))
         return fatal();
     if (!q.next()) return LibraryStatus::NotFound;
     // Read everything first so a failing statement leaves the layer as it was.
@@ -114,21 +116,45 @@ LibraryStatus MaterialsLibrary::loadMaterialIntoLayer(int cod, PavementLayer& la
         const QString text = q.value(1).toString();
         const double v = ptbr::parseNumber(text);
         switch (id) {
-        case ParamThickness: l.thickness = v; break;
-        case ParamContact: l.contact = v; break;
-        case ParamPoisson: l.poisson = v; break;
-        case ParamModulus: l.modulus = v; break;
-        case ParamK1: case ParamEi: l.k1 = v; break;
-        case ParamK2: case ParamEf: l.k2 = v; break;
-        case ParamK3: case ParamSigmoidA: l.k3 = v; break;
-        case ParamK4: case ParamSigmoidB: l.k4 = v; break;
-        case ParamModulusModel: l.modulusModel = ptbr::parseInt(text); break;
-        default: break;
+            case ParamThickness:
+                l.thickness = v;
+                break;
+            case ParamContact:
+                l.contact = v;
+                break;
+            case ParamPoisson:
+                l.poisson = v;
+                break;
+            case ParamModulus:
+                l.modulus = v;
+                break;
+            case ParamK1:
+            case ParamEi:
+                l.k1 = v;
+                break;
+            case ParamK2:
+            case ParamEf:
+                l.k2 = v;
+                break;
+            case ParamK3:
+            case ParamSigmoidA:
+                l.k3 = v;
+                break;
+            case ParamK4:
+            case ParamSigmoidB:
+                l.k4 = v;
+                break;
+            case ParamModulusModel:
+                l.modulusModel = ptbr::parseInt(text);
+                break;
+            default:
+                break;
         }
     }
 
-    if (!c.exec(q, QStringLiteral("SELECT iPAR, sPAR FROM PROPRIEDADES WHERE COD=? "
-                                  "ORDER BY TIPO ASC, rowid ASC"),
+    if (!c.exec(q,
+                QStringLiteral("SELECT iPAR, sPAR FROM PROPRIEDADES WHERE COD=? "
+                               "ORDER BY TIPO ASC, rowid ASC"),
                 {cod}))
         return fatal();
     l.properties.cod = cod;
@@ -142,8 +168,9 @@ LibraryStatus MaterialsLibrary::loadMaterialIntoLayer(int cod, PavementLayer& la
     }
 
     for (int j = 0; j < 2; ++j) {
-        if (!c.exec(q, QStringLiteral("SELECT iPAR, sPAR FROM MODELOS WHERE COD=? AND MODELO=? "
-                                      "ORDER BY iPAR, rowid"),
+        if (!c.exec(q,
+                    QStringLiteral("SELECT iPAR, sPAR FROM MODELOS WHERE COD=? AND MODELO=? "
+                                   "ORDER BY iPAR, rowid"),
                     {cod, j}))
             return fatal();
         PerformanceModel& m = l.models[j];
@@ -167,8 +194,9 @@ int MaterialsLibrary::defaultMaterialOfFamily(int family, LibraryStatus* status)
     LibraryConnection c(file_, settings_);
     QSqlQuery q(c.database());
     if (!c.isOpen() ||
-        !c.exec(q, QStringLiteral("SELECT COD FROM MATERIAIS WHERE FAMILIA=? AND SISTEMA=? "
-                                  "ORDER BY rowid"),
+        !c.exec(q,
+                QStringLiteral("SELECT COD FROM MATERIAIS WHERE FAMILIA=? AND SISTEMA=? "
+                               "ORDER BY rowid"),
                 {family, SystemProjectEntry})) {
         const LibraryStatus s = fatal();
         if (status) *status = s;
@@ -203,8 +231,7 @@ LibraryStatus MaterialsLibrary::ensureLayerMaterialInLibrary(PavementLayer& laye
     PavementLayer stored = layer;
     stored.properties.cod = newCod;
     stored.properties.entries[0] = {ParamMaterialName, name};
-    if (!c.transaction() || !insertMaterial(c, newCod, stored, mode) || !c.commit())
-        return fatal();
+    if (!c.transaction() || !insertMaterial(c, newCod, stored, mode) || !c.commit()) return fatal();
     layer.properties.cod = newCod;
     added = true;
     prompter_.message(kMaterialAddedText + name, Prompter::Icon::Information);
@@ -227,10 +254,11 @@ LibraryStatus MaterialsLibrary::listMaterials(int family, int mode, QList<ListIt
     LibraryConnection c(file_, settings_);
     QSqlQuery q(c.database());
     const bool unordered = mode == ModeReinforcement && family == 5165;
-    const QString sql = unordered
-        ? QStringLiteral("SELECT COD, NOME, SISTEMA FROM MATERIAIS WHERE FAMILIA=?")
-        : QStringLiteral("SELECT COD, NOME, SISTEMA FROM MATERIAIS WHERE FAMILIA=? "
-                         "ORDER BY SISTEMA ASC, COD ASC");
+    const QString sql =
+        unordered ? QStringLiteral("SELECT COD, NOME, SISTEMA FROM MATERIAIS WHERE FAMILIA=?")
+                  : QStringLiteral(
+                        "SELECT COD, NOME, SISTEMA FROM MATERIAIS WHERE FAMILIA=? "
+                        "ORDER BY SISTEMA ASC, COD ASC");
     if (!c.exec(q, sql, {family})) return fatal();
     while (q.next()) items.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
     return LibraryStatus::Ok;
@@ -240,8 +268,9 @@ LibraryStatus MaterialsLibrary::nameExists(const QString& name, int family, int 
                                            bool& exists) {
     LibraryConnection c(file_, settings_);
     QSqlQuery q(c.database());
-    if (!c.exec(q, QStringLiteral("SELECT COD FROM MATERIAIS WHERE NOME=? AND FAMILIA=? "
-                                  "AND NOT COD=?"),
+    if (!c.exec(q,
+                QStringLiteral("SELECT COD FROM MATERIAIS WHERE NOME=? AND FAMILIA=? "
+                               "AND NOT COD=?"),
                 {name, family, exceptCod}))
         return fatal();
     exists = q.next();

@@ -28,7 +28,7 @@ enum class LibraryStatus {
 constexpr int MaxLibraryCod = 10000;
 
 class MaterialsLibrary {
-public:
+  public:
     // `workingFile` is the user's library (LibraryPaths::workingFile). The prompter must outlive
     // the library object.
     MaterialsLibrary(QString workingFile, Prompter& prompter,
@@ -80,7 +80,7 @@ public:
     // "Excluir": the material and all its rows.
     LibraryStatus deleteMaterial(int cod);
 
-private:
+  private:
     LibraryStatus fatal();
     QString file_;
     Prompter& prompter_;

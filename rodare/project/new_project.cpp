@@ -45,7 +45,8 @@ LibraryStatus ResetForNewProject(Project& p, int mode, MaterialsLibrary& library
 
 LibraryStatus InsertLayerFromLibrary(Project& p, int row, MaterialsLibrary& library) {
     if (p.layerCount >= LayerSlots || row < 1 || row >= p.layerCount) return LibraryStatus::Refused;
-    const int cod = p.mode == ModeReinforcement && row == 1 ? CodCrackRelief : p.layers[row - 1].cod();
+    const int cod =
+        p.mode == ModeReinforcement && row == 1 ? CodCrackRelief : p.layers[row - 1].cod();
     PavementLayer layer;
     const LibraryStatus st = library.loadMaterialIntoLayer(cod, layer);
     if (st != LibraryStatus::Ok) return st;

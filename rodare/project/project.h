@@ -29,8 +29,8 @@ struct PavementLayer {
     double thickness = 0;  // cm
     double density = 0;    // g/cm³, always from property 11265
     double poisson = 0;
-    double modulus = 0;    // MPa
-    double contact = 0;    // bond to the layer below: 0 not bonded, 1 bonded
+    double modulus = 0;  // MPa
+    double contact = 0;  // bond to the layer below: 0 not bonded, 1 bonded
     PropertyList properties;
     std::array<PerformanceModel, 2> models;  // 0: fatigue or damage, 1: permanent deformation
 

@@ -150,7 +150,8 @@ ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, Materials
     // Only a complete file reaches the library, so a broken one never adds materials.
     bool added = false;
     for (int s = 0; s < next.layerCount; ++s) {
-        const LibraryStatus st = library.ensureLayerMaterialInLibrary(next.layers[s], next.mode, added);
+        const LibraryStatus st =
+            library.ensureLayerMaterialInLibrary(next.layers[s], next.mode, added);
         if (st == LibraryStatus::Fatal) return ProjectFileStatus::LibraryFatal;
         if (st != LibraryStatus::Ok) return ProjectFileStatus::LibraryRefused;
     }

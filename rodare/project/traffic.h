@@ -28,7 +28,8 @@ double GrowthFactor(int months, double growthPercent);
 // nAnnualLane and nTotal from the stored fields, in this order. nAnnual is left as it is.
 void RecomputeTraffic(TrafficInput& traffic);
 
-// One row of the vehicle-factor calculator. axleType 0 is an empty row; the first one ends the list.
+// One row of the vehicle-factor calculator. axleType 0 is an empty row; the first one ends the
+// list.
 struct AxleMixEntry {
     int axleType = 0;
     double load = 0;        // t
@@ -40,7 +41,7 @@ using AxleMix = std::array<AxleMixEntry, AxleRows>;
 
 // The standard axle; not stored with the project, reset for each new project.
 struct LoadDefinition {
-    double axleLoad = 8.2;      // t
+    double axleLoad = 8.2;  // t
     int wheelsPerSide = 2;
     double tyrePressure = 0.56;  // MPa
     double wheelSpacing = 32.4;  // cm, between the dual wheels

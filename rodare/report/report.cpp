@@ -21,18 +21,19 @@ QString Alert(const QString& text) { return "&emsp;- " + text + "<br/>"; }
 
 QString CrackedAreaAlert(const Project& project) {
     return Alert(ProgramText(project.layer(0).family == FamilySurfaceTreatment
-                              ? TextSurfaceTreatmentAlert
-                              : TextHeavyTrafficAlert));
+                                 ? TextSurfaceTreatmentAlert
+                                 : TextHeavyTrafficAlert));
 }
 
-const QString AlertHead = QStringLiteral(
-    "<span class=\"alerta\">ALERTAS</span><font color=\"darkred\"><br/><i>");
+const QString AlertHead =
+    QStringLiteral("<span class=\"alerta\">ALERTAS</span><font color=\"darkred\"><br/><i>");
 const QString AlertTail = QStringLiteral("<br/></font></i><br/><br/>");
 
 QString NewPavementAlerts(const Project& project, const AnalysisResults& r) {
     QString out = AlertHead;
-    out += Alert(QStringLiteral("Esta análise não constitui o dimensionamento da estrutura do "
-                                "pavimento!"));
+    out +=
+        Alert(QStringLiteral("Esta análise não constitui o dimensionamento da estrutura do "
+                             "pavimento!"));
     if (r.crackedArea > r.crackedAreaLimit) out += CrackedAreaAlert(project);
     const int last = std::min(project.layerCount, MaxAnalysedLayers) - 1;
     for (int k = 0; k < last; ++k) {
@@ -51,8 +52,9 @@ QString NewPavementAlerts(const Project& project, const AnalysisResults& r) {
 
 QString ReinforcementAlerts(const Project& project, const AnalysisResults& r) {
     QString out = AlertHead;
-    out += Alert(QStringLiteral("Esta análise não constitui o dimensionamento do reforço do "
-                                "pavimento!"));
+    out +=
+        Alert(QStringLiteral("Esta análise não constitui o dimensionamento do reforço do "
+                             "pavimento!"));
     if (r.crackedArea > r.crackedAreaLimit) out += CrackedAreaAlert(project);
     out += HtmlText(OverlayDiagnosisText(project));
     out.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
@@ -81,15 +83,17 @@ QString MinThicknessLine(const AnalysisResults& r) {
 
 void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
     const bool noFatigue = IsSurfaceTreatmentWithoutFatigue(p);
-    Substitute(page, "!TIPO_ANALISE", designed ? QStringLiteral("Dimensionamento do pavimento")
-                                               : QStringLiteral("Análise do pavimento"));
+    Substitute(page, "!TIPO_ANALISE",
+               designed ? QStringLiteral("Dimensionamento do pavimento")
+                        : QStringLiteral("Análise do pavimento"));
     QString crackedArea;
     if (noFatigue) {
         crackedArea = ProgramText(TextNoFatigue);
     } else if (r.crackedArea > r.crackedAreaLimit) {
-        crackedArea = ptbr::format("Área trincada prevista no pavimento no fim do período: "
-                                   "<font color=\"darkred\"><b>%1.1f%%.</b></font>!AAT",
-                                   r.crackedArea);
+        crackedArea = ptbr::format(
+            "Área trincada prevista no pavimento no fim do período: "
+            "<font color=\"darkred\"><b>%1.1f%%.</b></font>!AAT",
+            r.crackedArea);
     } else {
         crackedArea = ptbr::format(
             "Área trincada prevista no pavimento no fim do período: <b>%1.1f%%</b>!AAT",
@@ -110,16 +114,17 @@ void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, 
                                   r.totalRut));
     Substitute(page, "!ALERTA", designed ? QString() : NewPavementAlerts(p, r));
     AppendStructureSections(page, p);
-    Substitute(page, "!FADIGA", noFatigue ? ProgramText(TextNoFatigue) + "<br/>"
-                                          : ResultTable(TextMonthlyDamage, p, r));
+    Substitute(
+        page, "!FADIGA",
+        noFatigue ? ProgramText(TextNoFatigue) + "<br/>" : ResultTable(TextMonthlyDamage, p, r));
     Substitute(page, "!DIP_DP", QStringLiteral("normal"));
     Substitute(page, "!DEF_PERM", ResultTable(TextLayerRut, p, r));
 }
 
 void FillReinforcement(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
-    Substitute(page, "!TIPO_ANALISE", designed
-                                          ? QStringLiteral("Dimensionamento do reforço do pavimento")
-                                          : QStringLiteral("Análise do reforço do pavimento"));
+    Substitute(page, "!TIPO_ANALISE",
+               designed ? QStringLiteral("Dimensionamento do reforço do pavimento")
+                        : QStringLiteral("Análise do reforço do pavimento"));
     Substitute(page, "!AT",
                r.crackedArea > r.crackedAreaLimit
                    ? ptbr::format("Área trincada prevista no pavimento no fim do período: "
@@ -160,8 +165,8 @@ QString ReportPage(const Project& project, const AnalysisResults& results, bool 
         Substitute(page, "!CONTROLE", QString());
         return page;
     }
-    Substitute(page, "!DISPLAY_CONTROLE", designed ? QStringLiteral("Controle por Deflexões")
-                                                   : QStringLiteral("Deflexões"));
+    Substitute(page, "!DISPLAY_CONTROLE",
+               designed ? QStringLiteral("Controle por Deflexões") : QStringLiteral("Deflexões"));
     Substitute(page, "!CONTROLE", DeflectionTables(project, results));
     return page;
 }

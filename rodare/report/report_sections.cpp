@@ -37,25 +37,25 @@ QString ThicknessText(const Project& project, int slot) {
 QString ModulusText(const PavementLayer& layer) {
     QString out = Label(layer.modulusModel) + QStringLiteral("<br/>");
     switch (layer.modulusModel) {
-    case ModulusLinear:
-        out += "MR = " + ptbr::format("%1.0f MPa", layer.modulus) + "<br/>\n";
-        break;
-    case ModulusNonLinear:
-        // work1 holds the modulus the engine's iteration reached in the first month.
-        out += "MR = " + ptbr::format("%1.0f MPa (1º mês)", layer.work1) + "<br/>\n";
-        out += "k1 = " + ptbr::format("%1.2f", layer.k1) + "<br/>\n";
-        out += "k2 = " + ptbr::format("%1.3f", layer.k2) + "<br/>\n";
-        out += "k3 = " + ptbr::format("%1.3f", layer.k3) + "<br/>\n";
-        out += "k4 = " + ptbr::format("%1.3f", layer.k4) + "<br/>\n";
-        break;
-    case ModulusSigmoidal:
-        // k1 is Ei; work1 is the modulus the run left at the end of the period.
-        out += Label(TextEi) + " = " + ptbr::format("%1.0f (1º mês)", layer.k1) + "<br/>\n";
-        out += Label(TextEf) + " = " + ptbr::format("%1.0f (fim período)", layer.work1) +
-               "<br/>\n";
-        break;
-    default:
-        break;
+        case ModulusLinear:
+            out += "MR = " + ptbr::format("%1.0f MPa", layer.modulus) + "<br/>\n";
+            break;
+        case ModulusNonLinear:
+            // work1 holds the modulus the engine's iteration reached in the first month.
+            out += "MR = " + ptbr::format("%1.0f MPa (1º mês)", layer.work1) + "<br/>\n";
+            out += "k1 = " + ptbr::format("%1.2f", layer.k1) + "<br/>\n";
+            out += "k2 = " + ptbr::format("%1.3f", layer.k2) + "<br/>\n";
+            out += "k3 = " + ptbr::format("%1.3f", layer.k3) + "<br/>\n";
+            out += "k4 = " + ptbr::format("%1.3f", layer.k4) + "<br/>\n";
+            break;
+        case ModulusSigmoidal:
+            // k1 is Ei; work1 is the modulus the run left at the end of the period.
+            out += Label(TextEi) + " = " + ptbr::format("%1.0f (1º mês)", layer.k1) + "<br/>\n";
+            out += Label(TextEf) + " = " + ptbr::format("%1.0f (fim período)", layer.work1) +
+                   "<br/>\n";
+            break;
+        default:
+            break;
     }
     return out;
 }
@@ -77,7 +77,8 @@ QString StructureTable(const Project& project) {
             "<td align=\"center\">!ESP</td>\n<td align=\"left\">!MOD</td>\n"
             "<td align=\"center\">!POI</td>\n</tr>\n");
         Substitute(row, "!CAM", LayerNumber(i));
-        Substitute(row, "!MAT", HtmlText(ProgramText(layer.family)) + "<br/>" + HtmlText(layer.name()));
+        Substitute(row, "!MAT",
+                   HtmlText(ProgramText(layer.family)) + "<br/>" + HtmlText(layer.name()));
         Substitute(row, "!ESP", ThicknessText(project, i));
         Substitute(row, "!POI", ptbr::format("%1.2f", layer.poisson));
         Substitute(row, "!MOD", ModulusText(layer));
@@ -129,7 +130,8 @@ QString MaterialsSection(const Project& project) {
             props += label + " = " + HtmlText(e.value) + "<br/>\n";
         });
         Substitute(part, "!CAM", LayerNumber(i));
-        Substitute(part, "!MAT", HtmlText(ProgramText(layer.family)) + ": " + HtmlText(layer.name()));
+        Substitute(part, "!MAT",
+                   HtmlText(ProgramText(layer.family)) + ": " + HtmlText(layer.name()));
         Substitute(part, "!PROP", props);
         Substitute(part, "!MODEL",
                    ModelBlockText(project, layer, 0) + ModelBlockText(project, layer, 1));

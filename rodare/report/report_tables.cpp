@@ -16,23 +16,27 @@ int LayersShown(const Project& project) {
 QString MonthlyTable(const AnalysisResults& r, bool withRut) {
     QString out = QStringLiteral("<table>");
     if (withRut) {
-        out += "<col width=\"20%\"><col width=\"25%\"><col width=\"25%\"><col width=\"25%\">\n"
-               "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
-               "<th>ATR<br/>(mm)</th></tr>\n";
+        out +=
+            "<col width=\"20%\"><col width=\"25%\"><col width=\"25%\"><col width=\"25%\">\n"
+            "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
+            "<th>ATR<br/>(mm)</th></tr>\n";
     } else {
-        out += "<col width=\"25%\"><col width=\"35%\"><col width=\"35%\">\n"
-               "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n</tr>\n";
+        out +=
+            "<col width=\"25%\"><col width=\"35%\"><col width=\"35%\">\n"
+            "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n</tr>\n";
     }
     out += "</thead>\n<tbody>\n";
     const int months = std::clamp(r.monthCount, 0, MaxMonths);
     for (int m = 0; m < months; ++m) {
-        QString row = withRut ? QStringLiteral("<tr>\n<td align=center><MES></td>\n"
-                                               "<td align=center><NEQ1></td>\n"
-                                               "<td align=center><PAT></td>\n"
-                                               "<td align=center><DEF1></td>\n</tr>\n")
-                              : QStringLiteral("<tr>\n<td align=center><MES></td>\n"
-                                               "<td align=center><NEQ1></td>\n"
-                                               "<td align=center><PAT></td>\n</tr>\n");
+        QString row = withRut ? QStringLiteral(
+                                    "<tr>\n<td align=center><MES></td>\n"
+                                    "<td align=center><NEQ1></td>\n"
+                                    "<td align=center><PAT></td>\n"
+                                    "<td align=center><DEF1></td>\n</tr>\n")
+                              : QStringLiteral(
+                                    "<tr>\n<td align=center><MES></td>\n"
+                                    "<td align=center><NEQ1></td>\n"
+                                    "<td align=center><PAT></td>\n</tr>\n");
         Substitute(row, "<MES>", ptbr::formatInt("%d", m + 1));
         Substitute(row, "<NEQ1>", ptbr::format("%1.3e", r.cumulativeN[m]));
         Substitute(row, "<PAT>", ptbr::sprintf("%1.2f%%", {r.crackedAreaByMonth[m]}));
@@ -77,8 +81,9 @@ QString LayerRutTable(const Project& project, const AnalysisResults& r) {
     out += row;
     out += "</tbody>\n</table>\n<br/>\n";
     if (marked) {
-        out += "<font color=\"darkred\">* O Afundamento de Trilha de Roda ultrapassou o limites "
-               "de 5% da espessura da camada ou 5mm de profundidade do subleito</font>\n";
+        out +=
+            "<font color=\"darkred\">* O Afundamento de Trilha de Roda ultrapassou o limites "
+            "de 5% da espessura da camada ou 5mm de profundidade do subleito</font>\n";
     }
     return out;
 }
@@ -103,8 +108,7 @@ QString DeflectionTable(const Project& project, const AnalysisResults& r, int i,
     }
     // The layer's name goes in last so that nothing in a material name can be taken for a marker.
     const PavementLayer& layer = project.layer(i);
-    Substitute(t, "NNN",
-               HtmlText(ProgramTextPart(layer.family, 0) + " - " + layer.name()));
+    Substitute(t, "NNN", HtmlText(ProgramTextPart(layer.family, 0) + " - " + layer.name()));
     return t;
 }
 
@@ -119,10 +123,14 @@ double LayerRutMarkLimit(const Project& project, int slot) {
 
 QString ResultTable(int textId, const Project& project, const AnalysisResults& results) {
     switch (textId) {
-    case TextMonthlyDamage: return MonthlyTable(results, true);
-    case TextMonthlyDamageNoRut: return MonthlyTable(results, false);
-    case TextLayerRut: return LayerRutTable(project, results);
-    default: return {};
+        case TextMonthlyDamage:
+            return MonthlyTable(results, true);
+        case TextMonthlyDamageNoRut:
+            return MonthlyTable(results, false);
+        case TextLayerRut:
+            return LayerRutTable(project, results);
+        default:
+            return {};
     }
 }
 
@@ -130,7 +138,8 @@ QString DeflectionTables(const Project& project, const AnalysisResults& results)
     if (project.layerCount < 1) return {};
     if (project.mode == ModeReinforcement) return DeflectionTable(project, results, 0, true);
     QString out;
-    for (int i = 0; i < LayersShown(project); ++i) out += DeflectionTable(project, results, i, i == 0);
+    for (int i = 0; i < LayersShown(project); ++i)
+        out += DeflectionTable(project, results, i, i == 0);
     return out;
 }
 

@@ -21,7 +21,7 @@ QString ProgramTextPart(int id, int k);
 // Text numbers the report uses beyond the shared ids of the project.
 constexpr int TextVersion = 18;
 constexpr int TextFileOpenError = 4016;
-constexpr int TextSectionTitle = 4032;  // analysed | designed
+constexpr int TextSectionTitle = 4032;   // analysed | designed
 constexpr int TextLayerRutAlert = 4036;  // upper layer | subgrade
 constexpr int TextModulusDropAlert = 4037;
 constexpr int TextSupportDeflectionAlert = 4038;

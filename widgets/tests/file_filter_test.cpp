@@ -27,7 +27,8 @@ TEST(widgets_file_filter, PipeFormBecomesQtForm) {
 }
 
 TEST(widgets_file_filter, FirstExtension) {
-    EXPECT_EQ(firstFilterExtension(QStringLiteral("Arquivos Kelo (*.pKL)|*.pKL|")), QStringLiteral("pKL"));
+    EXPECT_EQ(firstFilterExtension(QStringLiteral("Arquivos Kelo (*.pKL)|*.pKL|")),
+              QStringLiteral("pKL"));
     EXPECT_EQ(firstFilterExtension(QStringLiteral("Todos|*.*|")), QString());
     EXPECT_EQ(firstFilterExtension(QStringLiteral("x")), QString());
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 class GuiTestApp : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "gui_test";
@@ -16,7 +16,7 @@ public:
     }
     void TearDown() override { m_app.reset(); }
 
-private:
+  private:
     std::unique_ptr<QApplication> m_app;
 };
 

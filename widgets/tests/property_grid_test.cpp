@@ -23,8 +23,8 @@ struct widgets_property_grid : ::testing::Test {
         group = grid.addGroup(QStringLiteral("DADOS DO TRÁFEGO"), QStringLiteral("Tráfego"));
         road = grid.addItem(group, 1516, QStringLiteral("Tipo de Via:"), QStringLiteral("Arterial"),
                             QStringLiteral("Classe da via"));
-        road->setOptions({QStringLiteral("Arterial"), QStringLiteral("Coletora"),
-                          QStringLiteral("Local")});
+        road->setOptions(
+            {QStringLiteral("Arterial"), QStringLiteral("Coletora"), QStringLiteral("Local")});
         vmd = grid.addItem(group, 10039, QStringLiteral("VMD (1º ano):"), QStringLiteral("2000"),
                            QStringLiteral("Volume médio diário"));
         vmd->setAcceptedChars(QStringLiteral("0123456789,"));
@@ -104,8 +104,8 @@ TEST_F(widgets_property_grid, DisabledItemCannotBeEditedAndGroupsCollapse) {
     grid.expandAll();
     EXPECT_TRUE(group->isExpanded());
     grid.setNameColumnRatio(1.8 / 3);
-    EXPECT_NEAR(grid.treeWidget()->columnWidth(0),
-                grid.treeWidget()->viewport()->width() * 0.6, 1.0);
+    EXPECT_NEAR(grid.treeWidget()->columnWidth(0), grid.treeWidget()->viewport()->width() * 0.6,
+                1.0);
     EXPECT_EQ(grid.item(10039), vmd);
     EXPECT_EQ(grid.item(99999), nullptr);
     grid.clear();

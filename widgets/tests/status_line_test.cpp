@@ -10,7 +10,8 @@ namespace {
 TEST(widgets_status_line, PartsSitAtTheirEdgesAndTheBarIsInset) {
     StatusLine line;
     line.resize(1000, 28);
-    line.setPartEdges({StatusLine::pixels(30), StatusLine::fraction(0.60), StatusLine::fraction(0.75)});
+    line.setPartEdges(
+        {StatusLine::pixels(30), StatusLine::fraction(0.60), StatusLine::fraction(0.75)});
     ASSERT_EQ(line.partCount(), 4);
     EXPECT_EQ(line.partRect(0), QRect(0, 0, 30, 28));
     EXPECT_EQ(line.partRect(1), QRect(30, 0, 570, 28));
@@ -29,9 +30,11 @@ TEST(widgets_status_line, PartsSitAtTheirEdgesAndTheBarIsInset) {
 TEST(widgets_status_line, LongPathIsShortenedInTheMiddle) {
     StatusLine line;
     line.resize(400, 28);
-    line.setPartEdges({StatusLine::fraction(0.03), StatusLine::fraction(0.48), StatusLine::fraction(0.60)});
+    line.setPartEdges(
+        {StatusLine::fraction(0.03), StatusLine::fraction(0.48), StatusLine::fraction(0.60)});
     const QString path = QStringLiteral(
-        "/home/engenheiro/Documentos/Projetos de Pavimentação/BR-116 trecho norte/estrutura final.pvt");
+        "/home/engenheiro/Documentos/Projetos de Pavimentação/BR-116 trecho norte/estrutura "
+        "final.pvt");
     line.setPath(1, path);
     const QString shown = line.shownText(1);
     EXPECT_EQ(line.text(1), path);

@@ -12,12 +12,15 @@ using namespace rodare::testing;
 
 namespace {
 class RecordingView : public AnalysisView {
-public:
+  public:
     std::vector<std::pair<int, QString>> thicknesses;
-    void showLayerThickness(int row, const QString& text) override { thicknesses.push_back({row, text}); }
+    void showLayerThickness(int row, const QString& text) override {
+        thicknesses.push_back({row, text});
+    }
 };
 struct Fixture {
-    Project project = MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
+    Project project =
+        MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
     AnalysisParameters parameters = AnalysisParameters::defaults();
     AnalysisResults results;
     ScriptedPrompter prompter;
@@ -48,14 +51,16 @@ TEST(AnalysisController, DesignThenAskBeforeRedoing) {
     EXPECT_TRUE(f.controller.analysed());
     EXPECT_TRUE(f.controller.modified());
     EXPECT_LE(f.results.crackedArea, 30);
-    EXPECT_TRUE(f.controller.summary().startsWith(QStringLiteral("--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---")));
+    EXPECT_TRUE(f.controller.summary().startsWith(
+        QStringLiteral("--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---")));
     const double designed = f.project.layers[0].thickness;
     // F3 on the designed project asks first; No changes nothing.
     f.prompter.shown.clear();
     f.prompter.answers = {Prompter::Answer::No};
     EXPECT_EQ(f.controller.evaluate(), CommandNotRun);
     ASSERT_EQ(f.prompter.shown.size(), 1u);
-    EXPECT_EQ(f.prompter.shown[0].text, QStringLiteral("Esta seção já está avaliada! \r\nReavaliar assim mesmo?"));
+    EXPECT_EQ(f.prompter.shown[0].text,
+              QStringLiteral("Esta seção já está avaliada! \r\nReavaliar assim mesmo?"));
     EXPECT_TRUE(f.controller.designed());
     // After a change nothing is asked, and an evaluation is not a design.
     f.controller.projectChanged();
@@ -65,7 +70,8 @@ TEST(AnalysisController, DesignThenAskBeforeRedoing) {
     EXPECT_TRUE(f.prompter.shown.empty());
     EXPECT_FALSE(f.controller.designed());
     EXPECT_EQ(f.project.layers[0].thickness, designed);
-    EXPECT_TRUE(f.controller.summary().startsWith(QStringLiteral("--- ANÁLISE DO PAVIMENTO NOVO ---")));
+    EXPECT_TRUE(
+        f.controller.summary().startsWith(QStringLiteral("--- ANÁLISE DO PAVIMENTO NOVO ---")));
 }
 
 TEST(AnalysisController, SearchGivingUpAtTheUpperBoundRestoresTheThickness) {
@@ -101,15 +107,18 @@ TEST(AnalysisController, DesignMeetingTheCriteriaWithASubgradeAlertWarnsWith4202
     EXPECT_GT(f.results.layerStrain[3], 1);
     EXPECT_NEAR(f.results.layerRut[3], f.results.layerStrain[3] * 50 / 10 * factor, 1e-12);
     ASSERT_EQ(f.prompter.shown.size(), 1u);
-    EXPECT_EQ(f.prompter.shown[0].text,
-              QStringLiteral("A Estrutura não pode ser dimensionada, verifique os Alertas e ajuste os materiais"));
+    EXPECT_EQ(
+        f.prompter.shown[0].text,
+        QStringLiteral(
+            "A Estrutura não pode ser dimensionada, verifique os Alertas e ajuste os materiais"));
     EXPECT_EQ(f.prompter.shown[0].icon, Prompter::Icon::Warning);
     EXPECT_FALSE(f.controller.designed());
     EXPECT_TRUE(f.controller.analysed());
     EXPECT_TRUE(f.controller.modified());
     EXPECT_TRUE(f.controller.designHadAlerts());
     const QString& text = f.controller.summary();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("--- ANÁLISE DO PAVIMENTO NOVO ---\r\nSeção do pavimento analisada")));
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("--- ANÁLISE DO PAVIMENTO NOVO ---\r\nSeção do pavimento analisada")));
     EXPECT_TRUE(text.endsWith(QStringLiteral(
         "\r\n--- ALERTAS ---\r\n"
         "O Subleito apresentou Afundamento de Trilha de Roda acima do limite de 5mm.\r\n")))

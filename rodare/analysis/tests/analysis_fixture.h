@@ -27,7 +27,7 @@ Project MakeProject(const std::vector<PavementLayer>& layers, int mode = ModeNew
 
 // Records progress and answers Escape at the polls listed (1-based).
 class ScriptedMonitor : public RunMonitor {
-public:
+  public:
     std::set<int> escapeAtPoll;
     int polls = 0;
     std::vector<int> values;

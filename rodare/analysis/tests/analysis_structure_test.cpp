@@ -18,7 +18,8 @@ TEST(FatigueDepths, ThinFatigueTopLayerPutsBothDepthsAtTheSurface) {
 
 TEST(FatigueDepths, TopLayerWithoutFatigueCurveIsAddedToThePackage) {
     // 1,5 cm without a fatigue curve over 10 cm of asphalt: 2,2 + 0,001 and 10 + 1,5 − 0,001.
-    const Project p = MakeProject({SurfaceTreatment(1.5), AsphaltLayer(10), GranularLayer(20), Subgrade()});
+    const Project p =
+        MakeProject({SurfaceTreatment(1.5), AsphaltLayer(10), GranularLayer(20), Subgrade()});
     const DepthList d = FatigueDepths(p);
     EXPECT_DOUBLE_EQ(d.z[0], 2.201);
     EXPECT_DOUBLE_EQ(d.z[1], 11.499);
@@ -27,13 +28,15 @@ TEST(FatigueDepths, TopLayerWithoutFatigueCurveIsAddedToThePackage) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(FatigueLayerAt(p, d.z[1], first), 1);
     // 4 cm without a fatigue curve: depth 1 just under it.
-    const Project q = MakeProject({SurfaceTreatment(4), AsphaltLayer(10), GranularLayer(20), Subgrade()});
+    const Project q =
+        MakeProject({SurfaceTreatment(4), AsphaltLayer(10), GranularLayer(20), Subgrade()});
     EXPECT_DOUBLE_EQ(FatigueDepths(q).z[0], 4.001);
 }
 
 TEST(FatigueDepths, OnlyTheFirstThreeLayersMakeThePackage) {
     // Four 5 cm asphalt layers: the package is 15 cm; its depth lies in the third layer.
-    const Project p = MakeProject({AsphaltLayer(5), AsphaltLayer(5), AsphaltLayer(5), AsphaltLayer(5), Subgrade()});
+    const Project p = MakeProject(
+        {AsphaltLayer(5), AsphaltLayer(5), AsphaltLayer(5), AsphaltLayer(5), Subgrade()});
     const DepthList d = FatigueDepths(p);
     EXPECT_DOUBLE_EQ(d.z[1], 14.999);
     EXPECT_EQ(FatigueLayerAt(p, d.z[0], 0), 0);
@@ -46,10 +49,10 @@ TEST(RutDepths, MiddleBottomOfSigmoidalShallowAndSubgrade) {
     const Project p = MakeProject({AsphaltLayer(8), BgtcLayer(20), GranularLayer(15), Subgrade()});
     const DepthList d = RutDepths(p);
     ASSERT_EQ(d.count, 4);
-    EXPECT_EQ(d.z[0], 0);                 // middle at 4 cm, under 5 cm
-    EXPECT_DOUBLE_EQ(d.z[1], 27.999);     // sigmoidal: bottom − 0,001
-    EXPECT_DOUBLE_EQ(d.z[2], 35.5);       // 28 + 7,5
-    EXPECT_DOUBLE_EQ(d.z[3], 68);         // 43 + 25
+    EXPECT_EQ(d.z[0], 0);              // middle at 4 cm, under 5 cm
+    EXPECT_DOUBLE_EQ(d.z[1], 27.999);  // sigmoidal: bottom − 0,001
+    EXPECT_DOUBLE_EQ(d.z[2], 35.5);    // 28 + 7,5
+    EXPECT_DOUBLE_EQ(d.z[3], 68);      // 43 + 25
     const Project q = MakeProject({AsphaltLayer(10), GranularLayer(20), Subgrade()});
     EXPECT_EQ(RutDepths(q).z[0], 5);  // exactly 5 cm stays
 }

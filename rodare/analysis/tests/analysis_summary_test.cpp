@@ -32,7 +32,8 @@ TEST(BuildAnalysisSummary, DesignWithAlertsGivesTheAnalysisTitleAndTheAlerts) {
                   "Tráfego elevado para a estrutura proposta.\r\n"
                   "A camada 2 apresentou Afundamento de Trilha de Roda acima do limite de 5%.\r\n"
                   "O Subleito apresentou Afundamento de Trilha de Roda acima do limite de 5mm.\r\n"
-                  "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo de via.\r\n"));
+                  "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo "
+                  "de via.\r\n"));
 }
 
 TEST(BuildAnalysisSummary, CleanDesignKeepsTheDesignTitleAndTheClosingNote) {
@@ -46,23 +47,25 @@ TEST(BuildAnalysisSummary, CleanDesignKeepsTheDesignTitleAndTheClosingNote) {
     bool analysed = false, designed = true;
     const QString text = BuildAnalysisSummary(p, r, analysed, designed);
     EXPECT_TRUE(designed);
-    EXPECT_EQ(text,
-              QStringLiteral(
-                  "--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---\r\n"
-                  "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
-                  "Projetista no programa Rodare.\r\n\r\n"
-                  "Nível de confiabilidade da análise: 95%\r\n"
-                  "Área Trincada Estimada do pavimento no fim do período: 28,0%\r\n"
-                  "Análise encerrou por haver atingido a espessura mínima da camada.\r\n"
-                  ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de "
-                  "trincas da base estabilizada.\r\n"
-                  "Afundamento de Trilha de Roda: 4,0mm\r\n"
-                  "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
-                  "de serem aprovados para a execução de campo.\r\n"));
+    EXPECT_EQ(
+        text,
+        QStringLiteral(
+            "--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---\r\n"
+            "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
+            "Projetista no programa Rodare.\r\n\r\n"
+            "Nível de confiabilidade da análise: 95%\r\n"
+            "Área Trincada Estimada do pavimento no fim do período: 28,0%\r\n"
+            "Análise encerrou por haver atingido a espessura mínima da camada.\r\n"
+            ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de "
+            "trincas da base estabilizada.\r\n"
+            "Afundamento de Trilha de Roda: 4,0mm\r\n"
+            "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
+            "de serem aprovados para a execução de campo.\r\n"));
 }
 
 TEST(BuildAnalysisSummary, SurfaceTreatmentSaysFatigueWasNotConsidered) {
-    Project p = MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
+    Project p =
+        MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
     AnalysisResults r;
     bool analysed = false, designed = false;
     const QString text = BuildAnalysisSummary(p, r, analysed, designed);
@@ -72,7 +75,10 @@ TEST(BuildAnalysisSummary, SurfaceTreatmentSaysFatigueWasNotConsidered) {
 }
 
 TEST(OverlayDiagnosisText, ConditionByIri) {
-    struct C { double iri; const char* text; };
+    struct C {
+        double iri;
+        const char* text;
+    };
     for (const C& c : {C{1.99, "ÓTIMA"}, C{2.0, "BOA"}, C{2.7, "REGULAR"}, C{3.49, "REGULAR"},
                        C{3.5, "RUIM"}, C{5.49, "RUIM"}, C{5.5, "PÉSSIMA"}})
         EXPECT_EQ(RoadConditionOfIri(c.iri), QString::fromUtf8(c.text)) << c.iri;
@@ -88,55 +94,60 @@ TEST(OverlayDiagnosisText, ExistingPavementNotes) {
     existing.properties.entries[4] = {ParamMilledThickness, QStringLiteral("3,0")};
     existing.properties.entries[5] = {ParamCharacteristicDeflection, QStringLiteral("85")};
     PavementLayer base = GranularLayer(20, FamilyExistingLayer);
-    Project p = MakeProject({AsphaltLayer(5), relief, existing, base, Subgrade(FamilyExistingSubgrade)},
-                            ModeReinforcement);
-    EXPECT_EQ(OverlayDiagnosisText(p),
-              QStringLiteral(
-                  "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento existente!\r\n"
-                  "\r\nDados da estrutura existente para auxiliar o projetista:"
-                  "\r\n- Área Trincada:  35,0%"
-                  "\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas"
-                  "\r\n>>>> - Incluída camada antireflexão de trincas"
-                  "\r\n- Condição de tráfego: PÉSSIMA (IRI = 5,6 m/km)"
-                  "\r\n>> Considerar a adoção de medidas para correção de irregularidades"
-                  "\r\n>>>> - Incluída fresagem na camada asfáltica existente"
-                  "\r\n- Deflexão característica:  dc = 85,0 (0,01mm)"
-                  "\r\n- Camada de base: Considerar a adoção de medidas para reconstrução ou reciclagem"));
+    Project p =
+        MakeProject({AsphaltLayer(5), relief, existing, base, Subgrade(FamilyExistingSubgrade)},
+                    ModeReinforcement);
+    EXPECT_EQ(
+        OverlayDiagnosisText(p),
+        QStringLiteral("\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento "
+                       "existente!\r\n"
+                       "\r\nDados da estrutura existente para auxiliar o projetista:"
+                       "\r\n- Área Trincada:  35,0%"
+                       "\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas"
+                       "\r\n>>>> - Incluída camada antireflexão de trincas"
+                       "\r\n- Condição de tráfego: PÉSSIMA (IRI = 5,6 m/km)"
+                       "\r\n>> Considerar a adoção de medidas para correção de irregularidades"
+                       "\r\n>>>> - Incluída fresagem na camada asfáltica existente"
+                       "\r\n- Deflexão característica:  dc = 85,0 (0,01mm)"
+                       "\r\n- Camada de base: Considerar a adoção de medidas para reconstrução ou "
+                       "reciclagem"));
 }
 
 TEST(OverlayDiagnosisText, WithoutAnExistingAsphaltLayerOnlyTheWarning) {
-    Project p = MakeProject({AsphaltLayer(5), GranularLayer(20, FamilyExistingLayer),
-                             Subgrade(FamilyExistingSubgrade)},
-                            ModeReinforcement);
+    Project p = MakeProject(
+        {AsphaltLayer(5), GranularLayer(20, FamilyExistingLayer), Subgrade(FamilyExistingSubgrade)},
+        ModeReinforcement);
     EXPECT_EQ(OverlayDiagnosisText(p),
               QStringLiteral("\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do "
                              "pavimento existente!\r\n"));
 }
 
 TEST(BuildAnalysisSummary, ReinforcementHasNoRutLinesAndEndsWithTheExistingPavementNotes) {
-    Project p = MakeProject({AsphaltLayer(5), GranularLayer(20, FamilyExistingLayer),
-                             Subgrade(FamilyExistingSubgrade)},
-                            ModeReinforcement);
+    Project p = MakeProject(
+        {AsphaltLayer(5), GranularLayer(20, FamilyExistingLayer), Subgrade(FamilyExistingSubgrade)},
+        ModeReinforcement);
     p.reliability = 85;
     AnalysisResults r;
     r.crackedArea = 28.46;
-    r.totalRut = 25;            // left by an earlier run: not part of this summary
+    r.totalRut = 25;  // left by an earlier run: not part of this summary
     r.rutLimit = 13;
-    r.layerStrain[1] = 6;       // idem
+    r.layerStrain[1] = 6;  // idem
     r.hasStabilizedLayer = true;
     bool analysed = false, designed = true;
     const QString warning = QStringLiteral(
-        "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento existente!\r\n");
-    EXPECT_EQ(BuildAnalysisSummary(p, r, analysed, designed),
-              QStringLiteral(
-                  "--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\r\n"
-                  "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
-                  "Projetista no programa Rodare.\r\n\r\n"
-                  "Nível de confiabilidade da análise: 85%\r\n"
-                  "Área Trincada Estimada do pavimento no fim do período: 28,5%\r\n"
-                  "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
-                  "de serem aprovados para a execução de campo.\r\n") +
-                  warning);
+        "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento "
+        "existente!\r\n");
+    EXPECT_EQ(
+        BuildAnalysisSummary(p, r, analysed, designed),
+        QStringLiteral(
+            "--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\r\n"
+            "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
+            "Projetista no programa Rodare.\r\n\r\n"
+            "Nível de confiabilidade da análise: 85%\r\n"
+            "Área Trincada Estimada do pavimento no fim do período: 28,5%\r\n"
+            "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
+            "de serem aprovados para a execução de campo.\r\n") +
+            warning);
     EXPECT_TRUE(designed);
     // Over the limit: the one alert of a reinforcement, the analysis title, no closing note.
     r.crackedArea = 30.5;

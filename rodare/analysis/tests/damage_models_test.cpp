@@ -136,7 +136,10 @@ TEST(MixtureFatigue, FactorAndClass) {
     // Lives below one pass at both strains: negative, returned as 0.
     EXPECT_EQ(MixtureFatigueFactor(1e-20, -1), 0);
     // Around the limits at 10 000 MPa (0,586 0,712 0,833 1,01).
-    struct C { double ffm; int cls; };
+    struct C {
+        double ffm;
+        int cls;
+    };
     for (const C& c : {C{0.5, 0}, C{0.6, 1}, C{0.8, 2}, C{0.9, 3}, C{1.2, 4}}) {
         // With k2 = −4, log10 N1 + log10 N2 = 2 log10 k1 + 16 + log10(0,00025^−4).
         const double sumLogs = 2 * c.ffm / std::log10(2.5);  // log10 N1 + log10 N2

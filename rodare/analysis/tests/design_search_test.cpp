@@ -24,7 +24,11 @@ AnalysisResults Results(double at, double rut = 5) {
 }  // namespace
 
 TEST(DesignBounds, ByFamilyOfTheDesignedLayer) {
-    struct C { std::vector<PavementLayer> layers; int row; double min, max; };
+    struct C {
+        std::vector<PavementLayer> layers;
+        int row;
+        double min, max;
+    };
     PavementLayer sma = AsphaltLayer(4);
     sma.family = FamilySma;
     const C cases[] = {
@@ -77,7 +81,8 @@ TEST(AdjustDesignThickness, NearTheUpperBoundJumpsToIt) {
 }
 
 TEST(AdjustDesignThickness, StepsUpByOneCentimetreOrHalf) {
-    Project granular = MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
+    Project granular =
+        MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
     granular.designedLayer = 2;
     DesignSearch s;
     s.bounds = DesignBoundsFor(granular);

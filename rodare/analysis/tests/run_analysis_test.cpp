@@ -97,8 +97,8 @@ TEST(RunAnalysis, WithoutSigmoidalLayersStrainsStayConstantAndRutFollowsTheClose
     const ResponseGrid r = Engine(h.project, {{0, 0}, {16.2, 0}}, {5, 20, 40, 75});
     const double overburden[] = {2.4 * 5e-4, 2.4e-3 + 2.25 * 10e-4, 2.4e-3 + 4.5e-3 + 2.25e-3,
                                  2.4e-3 + 9e-3 + 1.7 * 25e-4};
-    const double psi[4][4] = {{0, 0, 0, 0}, {0.1, 0.3, 1.2, 0.05}, {0.1, 0.3, 1.2, 0.05},
-                              {0.25, -0.3, 1.0, 0.05}};
+    const double psi[4][4] = {
+        {0, 0, 0, 0}, {0.1, 0.3, 1.2, 0.05}, {0.1, 0.3, 1.2, 0.05}, {0.25, -0.3, 1.0, 0.05}};
     const double factor = 1 + 1.0364 * 0.5;
     const double heights[] = {10, 20, 20, 50};
     double rut = 0;
@@ -107,7 +107,8 @@ TEST(RunAnalysis, WithoutSigmoidalLayersStrainsStayConstantAndRutFollowsTheClose
     for (int i = 1; i < 4; ++i) {
         const PointResponse& pr = r.at[i][0];
         const double s3 = std::max((pr.sigmaX + pr.sigmaY) / 2 + overburden[i], 0.01);
-        const double a = psi[i][0] * std::pow(10 * s3, psi[i][1]) * std::pow(10 * pr.sigmaZ, psi[i][2]);
+        const double a =
+            psi[i][0] * std::pow(10 * s3, psi[i][1]) * std::pow(10 * pr.sigmaZ, psi[i][2]);
         const double strain = a * std::pow(5000500.0, psi[i][3]);
         EXPECT_NEAR(h.results.layerStrain[i], strain, strain * 1e-9) << i;
         EXPECT_NEAR(h.results.layerRut[i], strain * heights[i] / 10 * factor, strain * 1e-8) << i;
@@ -161,7 +162,8 @@ TEST(RunAnalysis, SurfaceTreatmentWithoutFatigueLayersComputesRutOnly) {
 }
 
 TEST(RunAnalysis, SurfaceTreatmentDesignNeverThinsTheLayer) {
-    Project p = MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
+    Project p =
+        MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
     p.designedLayer = 2;
     Harness h(p);
     DesignSearch search;
@@ -180,7 +182,8 @@ TEST(RunAnalysis, EscapeAnsweredNoGoesOnAndYesCancels) {
         h.prompter.answers = {Prompter::Answer::No};
         EXPECT_EQ(h.run(), 0);
         ASSERT_EQ(h.prompter.shown.size(), 1u);
-        EXPECT_EQ(h.prompter.shown[0].text, QStringLiteral("Deseja cancelar o processo de análise?"));
+        EXPECT_EQ(h.prompter.shown[0].text,
+                  QStringLiteral("Deseja cancelar o processo de análise?"));
         EXPECT_EQ(h.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
         EXPECT_EQ(h.monitor.polls, 120);
     }

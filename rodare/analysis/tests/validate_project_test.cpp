@@ -12,7 +12,9 @@ QStringList Problems(Project p) {
     AnalysisResults r;
     return ProjectProblems(p, r);
 }
-Project Good() { return MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()}); }
+Project Good() {
+    return MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
+}
 }  // namespace
 
 TEST(ValidateProject, AGoodProjectPasses) {
@@ -25,14 +27,20 @@ TEST(ValidateProject, AGoodProjectPasses) {
 }
 
 TEST(ValidateProject, PoissonBounds) {
-    struct C { double nu; bool ok; };
+    struct C {
+        double nu;
+        bool ok;
+    };
     for (const C& c : {C{0.05, true}, C{0.049, false}, C{0.4999, true}, C{0.50, false}}) {
         Project p = Good();
         p.layers[1].poisson = c.nu;
         const QStringList lines = Problems(p);
-        if (c.ok) EXPECT_TRUE(lines.isEmpty()) << c.nu;
-        else EXPECT_EQ(lines, QStringList{QStringLiteral(
-                 "CAM 2: Verifique o Coeficiente de Poisson [0,05, 0,50[ \r\n")}) << c.nu;
+        if (c.ok)
+            EXPECT_TRUE(lines.isEmpty()) << c.nu;
+        else
+            EXPECT_EQ(lines, QStringList{QStringLiteral(
+                                 "CAM 2: Verifique o Coeficiente de Poisson [0,05, 0,50[ \r\n")})
+                << c.nu;
     }
 }
 
@@ -52,10 +60,12 @@ TEST(ValidateProject, GranularOnBgtcHasItsOwnRange) {
 }
 
 TEST(ValidateProject, SurfaceTreatmentTraffic) {
-    Project p = MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
+    Project p =
+        MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
     p.traffic.nTotal = 2e6;
-    EXPECT_EQ(Problems(p), QStringList{QStringLiteral(
-                               "CAM 1: Tratamento Superficial não permitido para vias com N > 10^6 \r\n")});
+    EXPECT_EQ(Problems(p),
+              QStringList{QStringLiteral(
+                  "CAM 1: Tratamento Superficial não permitido para vias com N > 10^6 \r\n")});
     p.layers[1] = AsphaltLayer(5);
     EXPECT_TRUE(Problems(p).isEmpty());
     p.traffic.nTotal = 2e10;
@@ -82,25 +92,29 @@ TEST(ValidateProject, ModelsModuliAndOrderOfLines) {
     EXPECT_FALSE(ValidateProject(p, r, prompter));
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Error);
-    EXPECT_EQ(prompter.shown[0].text,
-              QStringLiteral("O programa identificou problemas com os dados!\r\n") + expected.join(""));
+    EXPECT_EQ(
+        prompter.shown[0].text,
+        QStringLiteral("O programa identificou problemas com os dados!\r\n") + expected.join(""));
 }
 
 TEST(ValidateProject, StabilizedLayerRulesAndExistingAsphalt) {
     Project p = MakeProject({SurfaceTreatment(2), BgtcLayer(20), Subgrade()});
     p.traffic.nTotal = 5e5;  // within what a surface treatment may carry
     p.layers[1].properties.entries[2].value = QStringLiteral("0");
-    EXPECT_EQ(Problems(p), (QStringList{
-                               QStringLiteral("CAM 2: Verifique a resistência à tração da mistura estabilizada. \r\n"),
-                               QStringLiteral("CAM 1: Camada não permitida sobre a camada estabilizada. \r\n")}));
+    EXPECT_EQ(
+        Problems(p),
+        (QStringList{
+            QStringLiteral("CAM 2: Verifique a resistência à tração da mistura estabilizada. \r\n"),
+            QStringLiteral("CAM 1: Camada não permitida sobre a camada estabilizada. \r\n")}));
 
     PavementLayer existing = AsphaltLayer(0, 3000);
     existing.family = FamilyExistingAsphalt;
     Project r = MakeProject({AsphaltLayer(5), existing, Subgrade(FamilyExistingSubgrade)},
                             ModeReinforcement);
     const QStringList lines = Problems(r);
-    EXPECT_EQ(lines, QStringList{QStringLiteral(
-                         "CAM 2: Parâmetros incorretos de IRI, AT ou deflexão característica \r\n")});
+    EXPECT_EQ(lines,
+              QStringList{QStringLiteral(
+                  "CAM 2: Parâmetros incorretos de IRI, AT ou deflexão característica \r\n")});
     AnalysisResults res;
     ProjectProblems(r, res);
     EXPECT_EQ(r.layers[1].thickness, 1e-5);
@@ -116,26 +130,28 @@ TEST(ValidateProject, CrackReliefLayerNeedsAsphaltAboveAndAStabilizedLayerBelow)
     // Over a stabilized layer but under a surface treatment: numbered as the layer above; the
     // surface treatment over no asphalt concrete then carries no more than 10^6 passes.
     Project p = MakeProject({SurfaceTreatment(2), relief, BgtcLayer(20), Subgrade()});
-    EXPECT_EQ(Problems(p), (QStringList{
-                               QStringLiteral("CAM 1: Camada não permitida sobre a camada de "
-                                              "Antrireflexão de Trincas. \r\n"),
-                               QStringLiteral("CAM 1: Tratamento Superficial não permitido para vias "
-                                              "com N > 10^6 \r\n")}));
+    EXPECT_EQ(Problems(p),
+              (QStringList{QStringLiteral("CAM 1: Camada não permitida sobre a camada de "
+                                          "Antrireflexão de Trincas. \r\n"),
+                           QStringLiteral("CAM 1: Tratamento Superficial não permitido para vias "
+                                          "com N > 10^6 \r\n")}));
     // In a reinforcement project nothing is asked of the layer below.
     PavementLayer existing = AsphaltLayer(10, 3000);
     existing.family = FamilyExistingAsphalt;
     existing.properties.entries[2] = {ParamCrackedArea, QStringLiteral("10")};
     existing.properties.entries[3] = {ParamIri, QStringLiteral("2,5")};
     existing.properties.entries[4] = {ParamCharacteristicDeflection, QStringLiteral("60")};
-    EXPECT_TRUE(Problems(MakeProject({AsphaltLayer(5), relief, existing, Subgrade(FamilyExistingSubgrade)},
-                                     ModeReinforcement))
-                    .isEmpty());
+    EXPECT_TRUE(
+        Problems(MakeProject({AsphaltLayer(5), relief, existing, Subgrade(FamilyExistingSubgrade)},
+                             ModeReinforcement))
+            .isEmpty());
 }
 
 TEST(ValidateProject, SmaOnlyOnAsphaltConcrete) {
     PavementLayer sma = AsphaltLayer(4);
     sma.family = FamilySma;
-    EXPECT_TRUE(Problems(MakeProject({sma, AsphaltLayer(5), GranularLayer(20), Subgrade()})).isEmpty());
+    EXPECT_TRUE(
+        Problems(MakeProject({sma, AsphaltLayer(5), GranularLayer(20), Subgrade()})).isEmpty());
     EXPECT_EQ(Problems(MakeProject({sma, GranularLayer(20), Subgrade()})),
               QStringList{QStringLiteral(
                   "CAM 1: A camada de SMA deve ser aplicada sobre uma camada asfáltica. \r\n")});
@@ -171,5 +187,6 @@ TEST(ValidateProject, AtMostEightLayers) {
     EXPECT_TRUE(Problems(MakeProject(layers)).isEmpty());  // eight layers
     layers.insert(layers.begin() + 1, GranularLayer(20));
     EXPECT_EQ(Problems(MakeProject(layers)),
-              QStringList{QStringLiteral("CAM 9: O programa analisa estruturas de no máximo 8 camadas. \r\n")});
+              QStringList{QStringLiteral(
+                  "CAM 9: O programa analisa estruturas de no máximo 8 camadas. \r\n")});
 }

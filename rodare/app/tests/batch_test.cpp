@@ -22,7 +22,7 @@ struct Output {
 };
 
 class Batch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // A library of the current version is kept as it is, so the copy is the master's content.
@@ -101,8 +101,10 @@ TEST_F(Batch, EvaluatesACementTreatedBaseWithItsModulusHistory) {
 TEST_F(Batch, DesignsAnOverlay) {
     const Output o = run({"--design", "--new", "--mode", "reforco"});
     ASSERT_EQ(o.exitCode, 0) << o.err.toStdString() << o.out.toStdString();
-    EXPECT_TRUE(o.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\n")));
-    EXPECT_TRUE(o.out.contains(QStringLiteral("Dados da estrutura existente para auxiliar o projetista:")));
+    EXPECT_TRUE(
+        o.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\n")));
+    EXPECT_TRUE(
+        o.out.contains(QStringLiteral("Dados da estrutura existente para auxiliar o projetista:")));
     const double h = number(o.out, QStringLiteral(R"(Espessura da camada 1: ([0-9,]+) cm)"));
     EXPECT_GE(h, 5);
     EXPECT_LE(h, 15);
@@ -112,7 +114,8 @@ TEST_F(Batch, DesignsAnOverlay) {
 
 TEST_F(Batch, BuildsAReinforcementProjectFromABackAnalysis) {
     // Three basins over 10 cm asphalt (5000 MPa), 20 cm granular (400 MPa), subgrade 150 MPa.
-    const QString bac = QStringLiteral(RODARE_PROJECT_TEST_DATA "/section_three_basins_loads_4000_8000_5000.bac");
+    const QString bac =
+        QStringLiteral(RODARE_PROJECT_TEST_DATA "/section_three_basins_loads_4000_8000_5000.bac");
     const QString saved = dir.filePath("reforco.pvt");
     const Output o = run({"--import-backanalysis", bac, "--save", saved});
     ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
@@ -132,7 +135,8 @@ TEST_F(Batch, BuildsAReinforcementProjectFromABackAnalysis) {
 
     const Output d = run({"--import-backanalysis", bac, "--design"});
     ASSERT_EQ(d.exitCode, 0) << d.err.toStdString();
-    EXPECT_TRUE(d.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\n")));
+    EXPECT_TRUE(
+        d.out.startsWith(QStringLiteral("--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\n")));
     // Characteristic deflection of the section: the largest normalised basin, 600 µm.
     EXPECT_TRUE(d.out.contains(QStringLiteral("dc = 60,0 (0,01mm)"))) << d.out.toStdString();
 }
@@ -145,8 +149,8 @@ TEST_F(Batch, WritesTheReportOfTheRun) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));  // UTF-16LE with its byte-order mark
-    const QString page = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                            (bytes.size() - 2) / 2);
+    const QString page = QString::fromUtf16(
+        reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_TRUE(page.contains(QStringLiteral("<title>Relatório Rodare</title>")));
     EXPECT_FALSE(page.contains(QStringLiteral("!TIME_STAMP")));
 }
@@ -161,8 +165,9 @@ TEST_F(Batch, InputProblemsStopTheRun) {
     const Output o = run({"--evaluate", dir.filePath("poisson.pvt")});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_TRUE(o.out.isEmpty());
-    EXPECT_TRUE(o.err.contains(QStringLiteral(
-        "O programa identificou problemas com os dados!\nCAM 2: Verifique o Coeficiente de Poisson [0,05, 0,50[")))
+    EXPECT_TRUE(
+        o.err.contains(QStringLiteral("O programa identificou problemas com os dados!\nCAM 2: "
+                                      "Verifique o Coeficiente de Poisson [0,05, 0,50[")))
         << o.err.toStdString();
 }
 
@@ -171,11 +176,14 @@ TEST_F(Batch, UsageAndBadArguments) {
     p.start(QStringLiteral(RODARE_EXECUTABLE), QStringList{});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).startsWith(QStringLiteral("Uso: rodare")));
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardOutput()).startsWith(QStringLiteral("Uso: rodare")));
     EXPECT_EQ(run({"--design"}).exitCode, 1);
     EXPECT_EQ(run({"--design", "--new", "--import-backanalysis", "x.bac"}).exitCode, 1);
     EXPECT_EQ(run({"--import-backanalysis", dir.filePath("nao_existe.bac"), "--save",
-                   dir.filePath("x.pvt")}).exitCode, 1);
+                   dir.filePath("x.pvt")})
+                  .exitCode,
+              1);
     EXPECT_EQ(run({"--evaluate", "--new", "--mode", "outro"}).exitCode, 1);
     EXPECT_EQ(run({"--evaluate", dir.filePath("nao_existe.pvt")}).exitCode, 1);
     EXPECT_EQ(run({"--help"}).exitCode, 0);

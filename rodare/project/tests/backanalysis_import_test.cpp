@@ -113,8 +113,8 @@ TEST(rodare_project_BackAnalysisRead, DeflectionsAreBroughtToTheStandardLoad) {
         double normalised;
     };
     const Case cases[] = {
-        {"4000,00", "500", 500}, {"8000,00", "500", 250}, {"2000", "412,5", 825},
-        {"0", "500", 500},       {"", "500", 500},        {"5000.9", "500", 400},  // read to the dot
+        {"4000,00", "500", 500}, {"8000,00", "500", 250}, {"2000", "412,5", 825}, {"0", "500", 500},
+        {"", "500", 500},        {"5000.9", "500", 400},  // read to the dot
     };
     for (const Case& c : cases) {
         BackAnalysisSection s;
@@ -188,7 +188,8 @@ TEST(rodare_project_BackAnalysisRead, SegmentsThatAreNotHomogeneous) {
         {"three then four layers",
          bacBytes({{"4000", "500", three}, {"4000", "500", structureOf(four)}}),
          BackAnalysisRead::NotHomogeneous},
-        {"bond differs", bacBytes({{"4000", "500", three}, {"4000", "500", structureOf(bondedTop)}}),
+        {"bond differs",
+         bacBytes({{"4000", "500", three}, {"4000", "500", structureOf(bondedTop)}}),
          BackAnalysisRead::NotHomogeneous},
         {"nine layers", bacBytes({{"4000", "500", structureOf(nine)}}),
          BackAnalysisRead::NotHomogeneous},
@@ -211,12 +212,13 @@ TEST(rodare_project_BackAnalysisRead, SegmentsThatAreNotHomogeneous) {
 }
 
 TEST(rodare_project_BackAnalysisRead, KindsGiveLibraryCodes) {
-    const QList<Layer> layers = {{kGranular, "10,0", "3000", "0,30", kUnbonded},
-                                 {QStringLiteral("Tratamento Superficial"), "2,0", "2000", "0,30", kUnbonded},
-                                 {QStringLiteral("Camadas Estabilizadas"), "15,0", "8000", "0,20", kUnbonded},
-                                 {kSoil, "20,0", "200", "0,45", kUnbonded},
-                                 {kSubgrade, "20,0", "180", "0,45", kUnbonded},
-                                 {kAsphalt, "0", "150", "0,45", "-"}};
+    const QList<Layer> layers = {
+        {kGranular, "10,0", "3000", "0,30", kUnbonded},
+        {QStringLiteral("Tratamento Superficial"), "2,0", "2000", "0,30", kUnbonded},
+        {QStringLiteral("Camadas Estabilizadas"), "15,0", "8000", "0,20", kUnbonded},
+        {kSoil, "20,0", "200", "0,45", kUnbonded},
+        {kSubgrade, "20,0", "180", "0,45", kUnbonded},
+        {kAsphalt, "0", "150", "0,45", "-"}};
     BackAnalysisSection s;
     ASSERT_EQ(readBytes(bacBytes({{"4000", "500", structureOf(layers)}}), s), BackAnalysisRead::Ok);
     // The first layer is asphalt and the last the subgrade whatever they are called.
@@ -230,9 +232,9 @@ TEST(rodare_project_BackAnalysisRead, KindsGiveLibraryCodes) {
 TEST(rodare_project_BackAnalysisRead, DispersionAboveThirtyPercent) {
     struct Case {
         const char* what;
-        int layer;         // which layer of the second basin changes
-        Layer second;      // its values in the second basin
-        const char* d2;    // second basin's deflection at 4000 kgf
+        int layer;       // which layer of the second basin changes
+        Layer second;    // its values in the second basin
+        const char* d2;  // second basin's deflection at 4000 kgf
         bool dispersed;
     };
     // Two values a and b: deviation |a − b| / √2, mean (a + b) / 2.
@@ -302,8 +304,9 @@ TEST_F(rodare_project_BackAnalysisImport, BuildsTheReinforcementProject) {
     dialog.fileNames.push_back(u'"' + data("section_three_basins_loads_4000_8000_5000.bac") + u'"');
     ASSERT_EQ(ImportBackAnalysis(p, library, identity, dialog), BackAnalysisImport::Imported);
     EXPECT_TRUE(dialog.shown.empty()) << dialog.texts().join(u'\n').toStdString();
-    EXPECT_EQ(dialog.asked, (QStringList{QStringLiteral("Arquivos de Bacias do Curvalis (*.bac)|*.bac|"),
-                                         QStringLiteral("bac"), QStringLiteral("*.bac")}));
+    EXPECT_EQ(dialog.asked,
+              (QStringList{QStringLiteral("Arquivos de Bacias do Curvalis (*.bac)|*.bac|"),
+                           QStringLiteral("bac"), QStringLiteral("*.bac")}));
 
     EXPECT_EQ(p.mode, ModeReinforcement);
     EXPECT_TRUE(p.projectName.isEmpty());
@@ -354,29 +357,41 @@ TEST_F(rodare_project_BackAnalysisImport, BondingRule) {
     const Layer subgrade{kSubgrade, "0", "150", "0,45", "-"};
     const Case cases[] = {
         {"two asphalt bonded over granular",
-         {{asphalt, "5,0", "4000", "0,30", kBonded}, {asphalt, "8,0", "3000", "0,30", kUnbonded},
-          granular, subgrade},
+         {{asphalt, "5,0", "4000", "0,30", kBonded},
+          {asphalt, "8,0", "3000", "0,30", kUnbonded},
+          granular,
+          subgrade},
          true},
         {"two asphalt unbonded",
-         {{asphalt, "5,0", "4000", "0,30", kUnbonded}, {asphalt, "8,0", "3000", "0,30", kUnbonded},
-          granular, subgrade},
+         {{asphalt, "5,0", "4000", "0,30", kUnbonded},
+          {asphalt, "8,0", "3000", "0,30", kUnbonded},
+          granular,
+          subgrade},
          false},
         {"asphalt bonded to granular",
-         {{asphalt, "5,0", "4000", "0,30", kBonded}, {asphalt, "8,0", "3000", "0,30", kBonded},
-          granular, subgrade},
+         {{asphalt, "5,0", "4000", "0,30", kBonded},
+          {asphalt, "8,0", "3000", "0,30", kBonded},
+          granular,
+          subgrade},
          false},
         {"single asphalt bonded to granular",
-         {{asphalt, "5,0", "4000", "0,30", kBonded}, granular, subgrade}, false},
+         {{asphalt, "5,0", "4000", "0,30", kBonded}, granular, subgrade},
+         false},
         {"first layer named granular, bonded to asphalt",
-         {{kGranular, "5,0", "4000", "0,30", kBonded}, {asphalt, "8,0", "3000", "0,30", kUnbonded},
-          granular, subgrade},
+         {{kGranular, "5,0", "4000", "0,30", kBonded},
+          {asphalt, "8,0", "3000", "0,30", kUnbonded},
+          granular,
+          subgrade},
          true},
         {"first layer named granular, unbonded to asphalt",
-         {{kGranular, "5,0", "4000", "0,30", kUnbonded}, {asphalt, "8,0", "3000", "0,30", kUnbonded},
-          granular, subgrade},
+         {{kGranular, "5,0", "4000", "0,30", kUnbonded},
+          {asphalt, "8,0", "3000", "0,30", kUnbonded},
+          granular,
+          subgrade},
          false},
         {"granular bonded to the subgrade",
-         {{asphalt, "5,0", "4000", "0,30", kUnbonded}, {kGranular, "20,0", "400", "0,40", kBonded},
+         {{asphalt, "5,0", "4000", "0,30", kUnbonded},
+          {kGranular, "20,0", "400", "0,40", kBonded},
           subgrade},
          false},
     };
@@ -410,7 +425,8 @@ TEST_F(rodare_project_BackAnalysisImport, FirstLayerNamedGranularIsFilledFromThe
                                  {kSubgrade, "0", "120", "0,45", "-"}};
     Project p;
     const QString path = writeBac(bacBytes({{"4000", "480", structureOf(layers)}}));
-    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path), BackAnalysisImport::Imported);
+    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path),
+              BackAnalysisImport::Imported);
     const int cods[] = {11, 140, 142, 144};
     for (int s = 0; s < 4; ++s) EXPECT_EQ(p.layers[s].cod(), cods[s]) << s;
     EXPECT_EQ(p.layers[1].family, FamilyExistingAsphalt);
@@ -423,13 +439,15 @@ TEST_F(rodare_project_BackAnalysisImport, FirstLayerNamedGranularIsFilledFromThe
 }
 
 TEST_F(rodare_project_BackAnalysisImport, UnknownKindIsAsphaltAndTheUserIsTold) {
-    const QList<Layer> layers = {{kAsphalt, "4,0", "4000", "0,30", kBonded},
-                                 {QStringLiteral("Tratamento Superficial"), "2,0", "2000", "0,30", kUnbonded},
-                                 {kGranular, "20,0", "400", "0,40", kUnbonded},
-                                 {kSubgrade, "0", "150", "0,45", "-"}};
+    const QList<Layer> layers = {
+        {kAsphalt, "4,0", "4000", "0,30", kBonded},
+        {QStringLiteral("Tratamento Superficial"), "2,0", "2000", "0,30", kUnbonded},
+        {kGranular, "20,0", "400", "0,40", kUnbonded},
+        {kSubgrade, "0", "150", "0,45", "-"}};
     Project p;
     const QString path = writeBac(bacBytes({{"4000", "500", structureOf(layers)}}));
-    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path), BackAnalysisImport::Imported);
+    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path),
+              BackAnalysisImport::Imported);
     ASSERT_EQ(prompter.texts(),
               QStringList{QStringLiteral(
                   "O material \"Tratamento Superficial\" da camada 2 não corresponde a nenhum "
@@ -443,8 +461,8 @@ TEST_F(rodare_project_BackAnalysisImport, FailuresLeaveTheResetProjectWithTheirM
     using P = Prompter;
     QList<Layer> softer = kThreeLayers;
     softer[0].modulus = QStringLiteral("3000");
-    const QByteArray dispersed = bacBytes({{"4000", "500", structureOf(kThreeLayers)},
-                                           {"4000", "500", structureOf(softer)}});
+    const QByteArray dispersed = bacBytes(
+        {{"4000", "500", structureOf(kThreeLayers)}, {"4000", "500", structureOf(softer)}});
     const QString question = kBackAnalysisDispersion;
     struct Case {
         const char* what;
@@ -457,14 +475,30 @@ TEST_F(rodare_project_BackAnalysisImport, FailuresLeaveTheResetProjectWithTheirM
     const QString dispersedPath = writeBac(dispersed);
     const Case cases[] = {
         {"dialog cancelled", {}, {}, {}, P::Icon::None, BackAnalysisImport::Cancelled},
-        {"missing file", lib.dir.filePath(QStringLiteral("nao_existe.bac")), {},
-         {kBackAnalysisOpenError}, P::Icon::Error, BackAnalysisImport::Refused},
-        {"version 1011", data("section_version_1011.bac"), {}, {kBackAnalysisWrongVersion},
-         P::Icon::Warning, BackAnalysisImport::Refused},
-        {"truncated", data("section_truncated_in_third_record.bac"), {}, {kBadProjectFileText},
-         P::Icon::Warning, BackAnalysisImport::Refused},
-        {"dispersed, No", dispersedPath, {P::Answer::No},
-         {question, kBackAnalysisNotHomogeneous}, P::Icon::Warning, BackAnalysisImport::Refused},
+        {"missing file",
+         lib.dir.filePath(QStringLiteral("nao_existe.bac")),
+         {},
+         {kBackAnalysisOpenError},
+         P::Icon::Error,
+         BackAnalysisImport::Refused},
+        {"version 1011",
+         data("section_version_1011.bac"),
+         {},
+         {kBackAnalysisWrongVersion},
+         P::Icon::Warning,
+         BackAnalysisImport::Refused},
+        {"truncated",
+         data("section_truncated_in_third_record.bac"),
+         {},
+         {kBadProjectFileText},
+         P::Icon::Warning,
+         BackAnalysisImport::Refused},
+        {"dispersed, No",
+         dispersedPath,
+         {P::Answer::No},
+         {question, kBackAnalysisNotHomogeneous},
+         P::Icon::Warning,
+         BackAnalysisImport::Refused},
     };
     const Project reset = freshReinforcement();
     for (const Case& c : cases) {
@@ -501,7 +535,8 @@ TEST_F(rodare_project_BackAnalysisImport, FileWrittenByCurvalis) {
     // Curvalis's shipped template, searched in batch mode and saved: five basins of 9 sensors.
     Project p;
     const QString path = data("section_template_written_by_curvalis.bac");
-    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path), BackAnalysisImport::Imported);
+    ASSERT_EQ(ImportBackAnalysis(p, library, identity, prompter, path),
+              BackAnalysisImport::Imported);
     EXPECT_TRUE(prompter.shown.empty());
     ASSERT_EQ(p.layerCount, 4);
     // Moduli 12264, 10607, 13496, 9598, 11407 / 87, 79, 92, 79, 86 / 181, 171, 187, 166, 177.
@@ -511,8 +546,10 @@ TEST_F(rodare_project_BackAnalysisImport, FileWrittenByCurvalis) {
     const char* deviation[] = {"1499", "6", "8"};
     const char* variation[] = {"13,1", "6,6", "4,7"};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(p.layers[k + 1].properties.value(ParamModulusStdDev), QString::fromLatin1(deviation[k]));
-        EXPECT_EQ(p.layers[k + 1].properties.value(ParamModulusCv), QString::fromLatin1(variation[k]));
+        EXPECT_EQ(p.layers[k + 1].properties.value(ParamModulusStdDev),
+                  QString::fromLatin1(deviation[k]));
+        EXPECT_EQ(p.layers[k + 1].properties.value(ParamModulusCv),
+                  QString::fromLatin1(variation[k]));
     }
     // 4000 / P · d over 412 µm at 4105,3 kgf, 455 at 4098,7, 389 at 4112,0, 478 at 4087,6 and
     // 431 at 4120,9: mean 422,00, deviation 35,06, characteristic 457,06 µm.

@@ -39,18 +39,19 @@ TEST(rodare_project_LayerRules, NewPavementContactRule) {
         std::vector<int> families;
         std::vector<double> contact;  // expected for every layer above the subgrade
     } rows[] = {
-        {{5120, 5120, 5154, 5167}, {1, 0, 0}},        // CA over CA bonded, CA over BGS not
-        {{5122, 5158, 5140, 5167}, {1, 0, 0}},        // CA over crack relief bonded
-        {{5126, 5120, 5152, 5167}, {1, 0, 0}},        // SMA over CA: the top rule
-        {{5134, 5124, 5120, 5167}, {1, 1, 0}},        // surface-treatment top bonds every asphalt pair
-        {{5152, 5120, 5167}, {0, 0}},                 // granular over CA: not bonded
-        {{5140, 5158, 5167}, {0, 0}},                 // stabilized over crack relief: not bonded
+        {{5120, 5120, 5154, 5167}, {1, 0, 0}},  // CA over CA bonded, CA over BGS not
+        {{5122, 5158, 5140, 5167}, {1, 0, 0}},  // CA over crack relief bonded
+        {{5126, 5120, 5152, 5167}, {1, 0, 0}},  // SMA over CA: the top rule
+        {{5134, 5124, 5120, 5167}, {1, 1, 0}},  // surface-treatment top bonds every asphalt pair
+        {{5152, 5120, 5167}, {0, 0}},           // granular over CA: not bonded
+        {{5140, 5158, 5167}, {0, 0}},           // stabilized over crack relief: not bonded
     };
     for (const Row& r : rows) {
         Project p = structure(ModeNewPavement, r.families);
         ApplyLayerTableRules(p);
         for (size_t i = 0; i < r.contact.size(); ++i)
-            EXPECT_EQ(p.layers[i].contact, r.contact[i]) << "layer " << i << " of row " << r.families[0];
+            EXPECT_EQ(p.layers[i].contact, r.contact[i])
+                << "layer " << i << " of row " << r.families[0];
         EXPECT_EQ(p.subgrade().contact, 0.5) << "the subgrade's contact is not touched";
         EXPECT_EQ(p.subgrade().thickness, 0);
     }

@@ -29,13 +29,19 @@ void addUserMaterials(const QString& file) {
     LibraryConnection c(file);
     ASSERT_TRUE(c.isOpen());
     const char* statements[] = {
-        "INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (500, 5152, 'BGS d''Oeste', 257, 100)",
-        "INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (500, 11296, '18,0000'), (500, 11520, '310,0000')",
-        "INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (500, 1, 12100, '10243'), (500, 1, 11553, '0,070')",
-        "INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (500, 1, 11265, '2,210'), (500, 2, 11267, '95')",
-        "INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (501, 5120, 'CA da usina', 260, 100)",
+        "INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (500, 5152, 'BGS "
+        "d''Oeste', 257, 100)",
+        "INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (500, 11296, '18,0000'), (500, 11520, "
+        "'310,0000')",
+        "INSERT INTO MODELOS (COD, MODELO, iPAR, sPAR) VALUES (500, 1, 12100, '10243'), (500, 1, "
+        "11553, '0,070')",
+        "INSERT INTO PROPRIEDADES (COD, TIPO, iPAR, sPAR) VALUES (500, 1, 11265, '2,210'), (500, "
+        "2, 11267, '95')",
+        "INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (501, 5120, 'CA da "
+        "usina', 260, 100)",
         "INSERT INTO PARAMETROS (COD, iPAR, sPAR) VALUES (501, 11520, '7100,0000')",
-        "INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (502, 5120, 'antigo da base', 257, 10)",
+        "INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) VALUES (502, 5120, 'antigo da "
+        "base', 257, 10)",
     };
     for (const char* sql : statements) ASSERT_TRUE(c.run(QString::fromUtf8(sql))) << sql;
 }
@@ -73,7 +79,8 @@ TEST(rodare_project_CheckLibraryAtStart, OldVersionIsUpgradedAndUserMaterialsRen
     addUserMaterials(lib.paths.workingFile);
     setVersion(lib.paths.workingFile, 1021);
     const QByteArray old = contents(lib.paths.workingFile);
-    const int masterMax = scalar(lib.paths.masterFile, QStringLiteral("SELECT MAX(COD) FROM MATERIAIS"));
+    const int masterMax =
+        scalar(lib.paths.masterFile, QStringLiteral("SELECT MAX(COD) FROM MATERIAIS"));
 
     ScriptedPrompter prompter;
     ASSERT_EQ(CheckLibraryAtStart(lib.paths, prompter), LibraryStatus::Ok);
@@ -82,33 +89,47 @@ TEST(rodare_project_CheckLibraryAtStart, OldVersionIsUpgradedAndUserMaterialsRen
     EXPECT_EQ(MaterialsLibrary(w, prompter).version(), 1100);
     EXPECT_EQ(scalar(w, QStringLiteral("SELECT COUNT(*) FROM MATERIAIS WHERE SISTEMA=100")), 2);
     EXPECT_EQ(scalar(w, QStringLiteral("SELECT COUNT(*) FROM MATERIAIS WHERE COD>=500")), 0);
-    EXPECT_EQ(scalar(w, QStringLiteral("SELECT COUNT(*) FROM MATERIAIS WHERE NOME='antigo da base'")), 0);
+    EXPECT_EQ(
+        scalar(w, QStringLiteral("SELECT COUNT(*) FROM MATERIAIS WHERE NOME='antigo da base'")), 0);
 
     const int first = masterMax + 1, second = masterMax + 2;
     LibraryConnection c(w);
     QSqlQuery q(c.database());
-    ASSERT_TRUE(c.exec(q, QStringLiteral("SELECT FAMILIA, NOME, NIVEL, SISTEMA FROM MATERIAIS WHERE COD=?"), {first}));
+    ASSERT_TRUE(
+        c.exec(q, QStringLiteral("SELECT FAMILIA, NOME, NIVEL, SISTEMA FROM MATERIAIS WHERE COD=?"),
+               {first}));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 5152);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("BGS d'Oeste"));
     EXPECT_EQ(q.value(2).toInt(), 257);
     EXPECT_EQ(q.value(3).toInt(), 100);
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT sPAR FROM PARAMETROS WHERE COD=? AND iPAR=11520"), {first}).toString(),
-              QStringLiteral("310,0000"));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT sPAR FROM MODELOS WHERE COD=? AND MODELO=1 AND iPAR=11553"), {first})
-                  .toString(),
-              QStringLiteral("0,070"));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT TIPO FROM PROPRIEDADES WHERE COD=? AND iPAR=11267"), {first}).toInt(), 2);
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT NOME FROM MATERIAIS WHERE COD=?"), {second}).toString(),
-              QStringLiteral("CA da usina"));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT sPAR FROM PARAMETROS WHERE COD=?"), {second}).toString(),
-              QStringLiteral("7100,0000"));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT NIVEL FROM MATERIAIS WHERE COD=?"), {second}).toInt(), 260);
+    EXPECT_EQ(
+        c.scalar(QStringLiteral("SELECT sPAR FROM PARAMETROS WHERE COD=? AND iPAR=11520"), {first})
+            .toString(),
+        QStringLiteral("310,0000"));
+    EXPECT_EQ(
+        c.scalar(QStringLiteral("SELECT sPAR FROM MODELOS WHERE COD=? AND MODELO=1 AND iPAR=11553"),
+                 {first})
+            .toString(),
+        QStringLiteral("0,070"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT TIPO FROM PROPRIEDADES WHERE COD=? AND iPAR=11267"),
+                       {first})
+                  .toInt(),
+              2);
+    EXPECT_EQ(
+        c.scalar(QStringLiteral("SELECT NOME FROM MATERIAIS WHERE COD=?"), {second}).toString(),
+        QStringLiteral("CA da usina"));
+    EXPECT_EQ(
+        c.scalar(QStringLiteral("SELECT sPAR FROM PARAMETROS WHERE COD=?"), {second}).toString(),
+        QStringLiteral("7100,0000"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT NIVEL FROM MATERIAIS WHERE COD=?"), {second}).toInt(),
+              260);
 
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text,
-              QStringLiteral("A base de dados foi atualizada. 2 materiais foram importados com sucesso da "
-                             "base de dados antiga para a base de dados nova."));
+              QStringLiteral(
+                  "A base de dados foi atualizada. 2 materiais foram importados com sucesso da "
+                  "base de dados antiga para a base de dados nova."));
     EXPECT_EQ(prompter.shown[0].caption, QStringLiteral("AVISO"));
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Information);
 }
@@ -175,10 +196,12 @@ TEST(rodare_project_RestoreLibrary, AnswerDecides) {
     EXPECT_EQ(RestoreLibrary(lib.paths, prompter), RestoreOutcome::Declined);
     EXPECT_EQ(contents(lib.paths.workingFile), modified);
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text,
-              QStringLiteral("Esta ação irá restaurar a base de dados para a base original.\nTodos os dados dos "
-                             "Materiais salvos pelo usuário e o projeto aberto serão apagados e não poderão ser "
-                             "recuperados!\nContinuar assim mesmo?"));
+    EXPECT_EQ(
+        prompter.shown[0].text,
+        QStringLiteral(
+            "Esta ação irá restaurar a base de dados para a base original.\nTodos os dados dos "
+            "Materiais salvos pelo usuário e o projeto aberto serão apagados e não poderão ser "
+            "recuperados!\nContinuar assim mesmo?"));
     EXPECT_EQ(prompter.shown[0].buttons, Prompter::Buttons::YesNo);
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
 

@@ -19,7 +19,8 @@ const int kFamilies[] = {5120, 5122, 5124, 5126, 5128, 5134, 5135, 5137, 5138, 5
 
 bool isSubgrade(int family) { return family == FamilySubgrade || family == FamilyExistingSubgrade; }
 bool isStabilized(int family) {
-    return family == 5137 || family == FamilySoilCement || family == FamilyBgtc || family == FamilyCcr;
+    return family == 5137 || family == FamilySoilCement || family == FamilyBgtc ||
+           family == FamilyCcr;
 }
 
 struct rodare_project_Master : ::testing::Test {
@@ -96,11 +97,11 @@ TEST_F(rodare_project_Master, EveryMaterialLoadsWithUsableValues) {
                 EXPECT_GT(l.thickness, 0);
             }
             if (l.modulusModel == ModulusSigmoidal) {
-                EXPECT_GT(l.k2, 0);            // Ef
-                EXPECT_GT(l.k1, l.k2);         // Ei above Ef
+                EXPECT_GT(l.k2, 0);     // Ef
+                EXPECT_GT(l.k1, l.k2);  // Ei above Ef
                 EXPECT_DOUBLE_EQ(l.modulus, l.k1);
-                EXPECT_LT(l.k3, 0);            // A: the modulus stays near Ei at small damage
-                EXPECT_GT(l.k4, 0);            // B: it falls towards Ef as damage grows
+                EXPECT_LT(l.k3, 0);  // A: the modulus stays near Ei at small damage
+                EXPECT_GT(l.k4, 0);  // B: it falls towards Ef as damage grows
                 EXPECT_LT(std::fabs(1.0 / (1 + std::exp(l.k3)) - 1), 0.05);
             }
             if (l.modulusModel == ModulusNonLinear) {
@@ -138,7 +139,8 @@ TEST_F(rodare_project_Master, EveryMaterialLoadsWithUsableValues) {
             }
         }
     }
-    for (int cod : {11, 95, 121, 131, 140, 141, 142, 143, 144, 145, 101}) EXPECT_TRUE(seen.count(cod)) << cod;
+    for (int cod : {11, 95, 121, 131, 140, 141, 142, 143, 144, 145, 101})
+        EXPECT_TRUE(seen.count(cod)) << cod;
 }
 
 // The default asphalt concrete's curve: N = 1e-13 · |ε|^-4 gives 1000 passes at 100 µε and
@@ -150,7 +152,8 @@ TEST_F(rodare_project_Master, DefaultAsphaltFatigueCurve) {
     const double k1 = b0.number(12001), k2 = b0.number(12002);
     EXPECT_NEAR(k1 * std::pow(1e-4, k2), 1000, 1e-6);
     EXPECT_NEAR(k1 * std::pow(2.5e-4, k2), 25.6, 1e-9);
-    const double ffm = (std::log10(2.5e-4) - std::log10(1e-4)) *
-                       (std::log10(k1 * std::pow(1e-4, k2)) + std::log10(k1 * std::pow(2.5e-4, k2))) / 2;
+    const double ffm =
+        (std::log10(2.5e-4) - std::log10(1e-4)) *
+        (std::log10(k1 * std::pow(1e-4, k2)) + std::log10(k1 * std::pow(2.5e-4, k2))) / 2;
     EXPECT_NEAR(ffm, 0.877, 0.001);
 }

@@ -19,7 +19,8 @@ struct rodare_project_Library : ::testing::Test {
 
     int count(const QString& table, int cod) {
         LibraryConnection c(lib.paths.workingFile);
-        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE COD=?").arg(table), {cod}).toInt();
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE COD=?").arg(table), {cod})
+            .toInt();
     }
     int maxCod() {
         LibraryConnection c(lib.paths.workingFile);
@@ -27,9 +28,10 @@ struct rodare_project_Library : ::testing::Test {
     }
     void setMaxCod(int cod) {
         LibraryConnection c(lib.paths.workingFile);
-        ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
-                                         "VALUES (?, 5152, 'marcador', 257, 10)"),
-                          {cod}));
+        ASSERT_TRUE(
+            c.run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
+                                 "VALUES (?, 5152, 'marcador', 257, 10)"),
+                  {cod}));
     }
     // A granular user material as the editor would hand it over.
     PavementLayer userLayer(const QString& name) {
@@ -57,7 +59,8 @@ TEST_F(rodare_project_Library, LoadsAsphaltConcrete) {
     EXPECT_DOUBLE_EQ(l.density, 2.4);
     EXPECT_DOUBLE_EQ(l.work1, 123);
     EXPECT_EQ(l.cod(), 11);
-    EXPECT_EQ(l.properties.entries[0], (ParamEntry{11302, QStringLiteral("CA - CAP 50/70 - Faixa C")}));
+    EXPECT_EQ(l.properties.entries[0],
+              (ParamEntry{11302, QStringLiteral("CA - CAP 50/70 - Faixa C")}));
     EXPECT_EQ(l.properties.entries[1].id, 11264);  // TIPO order
     EXPECT_EQ(l.properties.entries[2], (ParamEntry{11265, QStringLiteral("2,400")}));
     EXPECT_EQ(l.properties.entries[10].id, 11293);
@@ -110,7 +113,8 @@ TEST_F(rodare_project_Library, DefaultMaterialOfFamilyIsTheProjetoEntry) {
     struct Row {
         int family, cod;
     } rows[] = {{5120, 10}, {5152, 90}, {5167, 130}, {5168, 139}, {5171, 151}, {4242, 0}};
-    for (const Row& r : rows) EXPECT_EQ(library.defaultMaterialOfFamily(r.family), r.cod) << r.family;
+    for (const Row& r : rows)
+        EXPECT_EQ(library.defaultMaterialOfFamily(r.family), r.cod) << r.family;
 }
 
 TEST_F(rodare_project_Library, ApostropheNamesAreStoredAndFoundUnchanged) {
@@ -149,13 +153,19 @@ TEST_F(rodare_project_Library, SaveNewMaterialStoresEverythingUnderTheNextCod) {
     EXPECT_EQ(count(QStringLiteral("PARAMETROS"), max + 1), 9);
     {
         LibraryConnection c(lib.paths.workingFile);
-        EXPECT_EQ(c.scalar(QStringLiteral("SELECT NIVEL FROM MATERIAIS WHERE COD=?"), {max + 1}).toInt(), 260);
-        EXPECT_EQ(c.scalar(QStringLiteral("SELECT sPAR FROM PARAMETROS WHERE COD=? AND iPAR=11520"), {max + 1})
+        EXPECT_EQ(
+            c.scalar(QStringLiteral("SELECT NIVEL FROM MATERIAIS WHERE COD=?"), {max + 1}).toInt(),
+            260);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT sPAR FROM PARAMETROS WHERE COD=? AND iPAR=11520"),
+                           {max + 1})
                       .toString(),
                   QStringLiteral("320,0000"));
-        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM PROPRIEDADES WHERE COD=? AND iPAR=11302"),
-                           {max + 1}).toInt(),
-                  0) << "the name lives in MATERIAIS only";
+        EXPECT_EQ(
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM PROPRIEDADES WHERE COD=? AND iPAR=11302"),
+                     {max + 1})
+                .toInt(),
+            0)
+            << "the name lives in MATERIAIS only";
     }
     PavementLayer back;
     ASSERT_EQ(library.loadMaterialIntoLayer(l.cod(), back), LibraryStatus::Ok);
@@ -177,12 +187,14 @@ TEST_F(rodare_project_Library, CodLimit) {
     EXPECT_EQ(b.cod(), CodGranularBase);
     EXPECT_EQ(maxCod(), 10001);
     EXPECT_EQ(count(QStringLiteral("PARAMETROS"), 10002), 0);
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Limite máximo de materiais inseridos")});
+    ASSERT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Limite máximo de materiais inseridos")});
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
 
     bool added = false;
     PavementLayer c = userLayer(QStringLiteral("vindo de um projeto"));
-    EXPECT_EQ(library.ensureLayerMaterialInLibrary(c, ModeNewPavement, added), LibraryStatus::Refused);
+    EXPECT_EQ(library.ensureLayerMaterialInLibrary(c, ModeNewPavement, added),
+              LibraryStatus::Refused);
     EXPECT_FALSE(added);
     EXPECT_EQ(maxCod(), 10001);
 }
@@ -195,13 +207,17 @@ TEST_F(rodare_project_Library, EnsureAddsAUserMaterialOnce) {
     ASSERT_EQ(library.ensureLayerMaterialInLibrary(l, ModeNewPavement, added), LibraryStatus::Ok);
     EXPECT_TRUE(added);
     EXPECT_EQ(l.cod(), max + 1);
-    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Material inserido na Base: \r\nSolo da região")});
-    EXPECT_EQ(count(QStringLiteral("MODELOS"), max + 1), count(QStringLiteral("MODELOS"), CodGranularBase));
-    EXPECT_EQ(count(QStringLiteral("PROPRIEDADES"), max + 1), count(QStringLiteral("PROPRIEDADES"), CodGranularBase));
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Material inserido na Base: \r\nSolo da região")});
+    EXPECT_EQ(count(QStringLiteral("MODELOS"), max + 1),
+              count(QStringLiteral("MODELOS"), CodGranularBase));
+    EXPECT_EQ(count(QStringLiteral("PROPRIEDADES"), max + 1),
+              count(QStringLiteral("PROPRIEDADES"), CodGranularBase));
 
     PavementLayer again = userLayer(QStringLiteral("Solo da região"));
     bool addedAgain = false;
-    ASSERT_EQ(library.ensureLayerMaterialInLibrary(again, ModeNewPavement, addedAgain), LibraryStatus::Ok);
+    ASSERT_EQ(library.ensureLayerMaterialInLibrary(again, ModeNewPavement, addedAgain),
+              LibraryStatus::Ok);
     EXPECT_FALSE(addedAgain);
     EXPECT_EQ(maxCod(), max + 1);
     EXPECT_EQ(prompter.shown.size(), 1u);
@@ -209,7 +225,8 @@ TEST_F(rodare_project_Library, EnsureAddsAUserMaterialOnce) {
     PavementLayer library10;
     ASSERT_EQ(library.loadMaterialIntoLayer(11, library10), LibraryStatus::Ok);
     bool no = false;
-    EXPECT_EQ(library.ensureLayerMaterialInLibrary(library10, ModeNewPavement, no), LibraryStatus::Ok);
+    EXPECT_EQ(library.ensureLayerMaterialInLibrary(library10, ModeNewPavement, no),
+              LibraryStatus::Ok);
     EXPECT_FALSE(no);
 }
 

@@ -21,7 +21,8 @@ TEST_F(rodare_project_NewProject, NewPavement) {
     p.layers[9].family = 5152;  // slots 8..11 are not cleared by a reset
     p.projectName = QStringLiteral("anterior");
     p.traffic.growthPercent = 7;
-    ASSERT_EQ(ResetForNewProject(p, ModeNewPavement, library, {QStringLiteral("Ana"), QStringLiteral("TRIVEL")}),
+    ASSERT_EQ(ResetForNewProject(p, ModeNewPavement, library,
+                                 {QStringLiteral("Ana"), QStringLiteral("TRIVEL")}),
               LibraryStatus::Ok);
     EXPECT_EQ(p.mode, ModeNewPavement);
     EXPECT_EQ(p.layerCount, 4);

@@ -50,7 +50,8 @@ struct rodare_project_File : ::testing::Test {
 
     Project newProject() {
         Project p;
-        EXPECT_EQ(ResetForNewProject(p, ModeNewPavement, library, {"Ana", "Trivel"}), LibraryStatus::Ok);
+        EXPECT_EQ(ResetForNewProject(p, ModeNewPavement, library, {"Ana", "Trivel"}),
+                  LibraryStatus::Ok);
         return p;
     }
 };
@@ -75,14 +76,16 @@ TEST_F(rodare_project_File, WriterMatchesIndependentEncoding) {
     // The fixture was encoded by a separate script; reading it and writing it back must give
     // the same bytes (apart from the version, which is always written as 1100).
     Project p = newProject();
-    ASSERT_EQ(readBytes(p, fixture("two_layers_v1100.pvt"), library, prompter), ProjectFileStatus::Ok);
+    ASSERT_EQ(readBytes(p, fixture("two_layers_v1100.pvt"), library, prompter),
+              ProjectFileStatus::Ok);
     EXPECT_EQ(written(p), fixture("two_layers_v1100.pvt"));
 }
 
 TEST_F(rodare_project_File, FixtureFieldsAreRead) {
     Project p = newProject();
     p.load.axleLoad = 10;  // not in the file: kept
-    ASSERT_EQ(readBytes(p, fixture("two_layers_v1021.pvt"), library, prompter), ProjectFileStatus::Ok);
+    ASSERT_EQ(readBytes(p, fixture("two_layers_v1021.pvt"), library, prompter),
+              ProjectFileStatus::Ok);
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(p.projectName, QStringLiteral("Rodovia BR-116, km 12 ao km 30"));
     EXPECT_EQ(p.responsible, QStringLiteral("Eng. João d'Ávila"));
@@ -115,7 +118,8 @@ TEST_F(rodare_project_File, FixtureFieldsAreRead) {
 
 TEST_F(rodare_project_File, OldVersionsOpenLikeTheCurrentOne) {
     Project current = newProject();
-    ASSERT_EQ(readBytes(current, fixture("two_layers_v1100.pvt"), library, prompter), ProjectFileStatus::Ok);
+    ASSERT_EQ(readBytes(current, fixture("two_layers_v1100.pvt"), library, prompter),
+              ProjectFileStatus::Ok);
     for (const char* name : {"two_layers_v1021.pvt", "two_layers_v1002.pvt"}) {
         Project p = newProject();
         ASSERT_EQ(readBytes(p, fixture(name), library, prompter), ProjectFileStatus::Ok) << name;
@@ -149,7 +153,7 @@ TEST_F(rodare_project_File, ReadAppliesTheLayerTableRules) {
     Project p = newProject();
     p.subgrade().thickness = 7;
     p.layers[2].models[0] = p.layers[0].models[0];  // an asphalt fatigue curve in the third layer
-    p.layers[0].contact = 1;                         // CA over BGS is not bonded
+    p.layers[0].contact = 1;                        // CA over BGS is not bonded
     Project q = newProject();
     ASSERT_EQ(readBytes(q, written(p), library, prompter), ProjectFileStatus::Ok);
     EXPECT_EQ(q.subgrade().thickness, 0);
@@ -184,7 +188,8 @@ TEST_F(rodare_project_File, RefusedFilesChangeNothing) {
         EXPECT_EQ(p, before) << r.name;
         ASSERT_EQ(prompter.shown.size(), 1u) << r.name;
         EXPECT_EQ(prompter.shown[0].text,
-                  QStringLiteral("O Rodare não reconheceu esse arquivo!\r\nEsse arquivo não tem um formato válido!"));
+                  QStringLiteral("O Rodare não reconheceu esse arquivo!\r\nEsse arquivo não tem um "
+                                 "formato válido!"));
         EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
     }
     EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
@@ -200,7 +205,8 @@ TEST_F(rodare_project_File, EveryTruncationIsRefusedAndChangesNothing) {
     ASSERT_GT(bytes.size(), 5000);
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         Project p = before;
-        ASSERT_EQ(readBytes(p, bytes.left(n), library, prompter), ProjectFileStatus::FormatError) << n;
+        ASSERT_EQ(readBytes(p, bytes.left(n), library, prompter), ProjectFileStatus::FormatError)
+            << n;
         ASSERT_EQ(p, before) << n;
     }
     EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
@@ -214,13 +220,16 @@ TEST_F(rodare_project_File, UserMaterialIsAddedOnceAndTheCodUpdated) {
     mine.properties.cod = 4321;  // the COD on the computer where it was saved
     const QByteArray bytes = written(source);
     const int max = LibraryConnection(lib.paths.workingFile)
-                        .scalar(QStringLiteral("SELECT MAX(COD) FROM MATERIAIS")).toInt();
+                        .scalar(QStringLiteral("SELECT MAX(COD) FROM MATERIAIS"))
+                        .toInt();
 
     Project p = newProject();
     ASSERT_EQ(readBytes(p, bytes, library, prompter), ProjectFileStatus::Ok);
     EXPECT_TRUE(p.materialAddedOnLoad);
     EXPECT_EQ(p.layers[1].cod(), max + 1);
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Material inserido na Base: \r\nBGS da pedreira d'Oeste")});
+    ASSERT_EQ(
+        prompter.texts(),
+        QStringList{QStringLiteral("Material inserido na Base: \r\nBGS da pedreira d'Oeste")});
     PavementLayer reloaded;
     ASSERT_EQ(library.loadMaterialIntoLayer(max + 1, reloaded), LibraryStatus::Ok);
     EXPECT_EQ(reloaded.name(), mine.name());
@@ -246,13 +255,15 @@ TEST_F(rodare_project_File, CodLimitStopsTheReadAndKeepsTheProject) {
     const QByteArray bytes = written(source);
     {
         LibraryConnection c(lib.paths.workingFile);
-        ASSERT_TRUE(c.run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
-                                         "VALUES (10001, 5152, 'x', 257, 100)")));
+        ASSERT_TRUE(
+            c.run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
+                                 "VALUES (10001, 5152, 'x', 257, 100)")));
     }
     const Project before = newProject();
     Project p = before;
     prompter.shown.clear();
     EXPECT_EQ(readBytes(p, bytes, library, prompter), ProjectFileStatus::LibraryRefused);
     EXPECT_EQ(p, before);
-    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Limite máximo de materiais inseridos")});
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Limite máximo de materiais inseridos")});
 }

@@ -15,7 +15,8 @@ Project FiveLayerProject();
 // subgrade: overlay 5 cm, existing asphalt 8 cm, existing layer 20 cm, subgrade.
 Project ReinforcementProject();
 
-// Results of a run of `project`: every month, layer and basin filled with distinct values, no alert.
+// Results of a run of `project`: every month, layer and basin filled with distinct values, no
+// alert.
 AnalysisResults QuietResults(const Project& project);
 
 void SetEntry(ParamEntries& entries, int k, int id, const QString& value);

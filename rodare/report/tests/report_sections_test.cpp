@@ -62,10 +62,12 @@ TEST(ReportSections, StructureRowCarriesNumberMaterialModulusAndPoisson) {
     p.layers[2].k1 = 12000;  // Ei
     p.layers[2].work1 = 3456.4;
     const QString t = StructureTable(p);
-    EXPECT_TRUE(t.contains(QStringLiteral(
-        "<tr>\n<td align=\"left\">1</td>\n<td align=\"left\">CONCRETO ASFÁLTICO<br/>CA faixa C</td>\n"
-        "<td align=\"center\">10,0</td>\n<td align=\"left\">Resiliente Linear<br/>MR = 5000 MPa<br/>\n"
-        "</td>\n<td align=\"center\">0,35</td>\n</tr>\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("<tr>\n<td align=\"left\">1</td>\n<td align=\"left\">CONCRETO "
+                                  "ASFÁLTICO<br/>CA faixa C</td>\n"
+                                  "<td align=\"center\">10,0</td>\n<td align=\"left\">Resiliente "
+                                  "Linear<br/>MR = 5000 MPa<br/>\n"
+                                  "</td>\n<td align=\"center\">0,35</td>\n</tr>\n")));
     EXPECT_TRUE(t.contains(QStringLiteral(
         "Resiliente Não Linear<br/>MR = 288 MPa (1º mês)<br/>\nk1 = 12,35<br/>\nk2 = 0,500<br/>\n"
         "k3 = -0,250<br/>\nk4 = 0,000<br/>\n")));
@@ -76,7 +78,8 @@ TEST(ReportSections, StructureRowCarriesNumberMaterialModulusAndPoisson) {
 }
 
 TEST(ReportSections, FlowNumbersForOneMillionByHand) {
-    // 0,25 · 10^(6 · 0,4363) = 0,25 · 10^2,6178 = 0,25 · 414,7 = 103,7; 10^(6 · 0,412) = 296,5 → 300.
+    // 0,25 · 10^(6 · 0,4363) = 0,25 · 10^2,6178 = 0,25 · 414,7 = 103,7; 10^(6 · 0,412) = 296,5 →
+    // 300.
     Project p = FiveLayerProject();
     p.traffic.nTotal = 1e6;
     const QString text = FlowNumberText(p);
@@ -130,13 +133,12 @@ TEST(ReportSections, FatigueCurveBlockLines) {
     // FFM = (log 2,5e-4 − log 1e-4) · (2 + 0,607) / 2 = 0,398 · 1,304 = 0,52; at 5000 MPa the
     // first limit is 74,58 · 5000^-0,5261 = 0,844, so class 0.
     const QString text = ModelBlockText(p, p.layers[0], 0);
-    EXPECT_EQ(text, QStringLiteral(
-                        "Ensaio de Fadiga<br/>\n"
-                        "&ensp;-Coeficiente de Regressão (k1): <b>1,0E-12</b><br/>\n"
-                        "&ensp;-Coeficiente de Regressão (k2):<b> &ge; -3,5</b><br/>\n"
-                        "&ensp;-Coeficiente de Regressão (k3):<b> &ge; 0</b><br/>\n"
-                        "&ensp;-Classe de Fadiga:<b> &ge; 0</b><br/>\n"
-                        "&ensp;-FFM (100µ a 250µ):<b> &ge; 0,52</b><br/>\n") +
+    EXPECT_EQ(text, QStringLiteral("Ensaio de Fadiga<br/>\n"
+                                   "&ensp;-Coeficiente de Regressão (k1): <b>1,0E-12</b><br/>\n"
+                                   "&ensp;-Coeficiente de Regressão (k2):<b> &ge; -3,5</b><br/>\n"
+                                   "&ensp;-Coeficiente de Regressão (k3):<b> &ge; 0</b><br/>\n"
+                                   "&ensp;-Classe de Fadiga:<b> &ge; 0</b><br/>\n"
+                                   "&ensp;-FFM (100µ a 250µ):<b> &ge; 0,52</b><br/>\n") +
                         FlowNumberText(p) + "<br/>\n");
     EXPECT_EQ(ModelBlockText(p, p.layers[0], 1),
               QStringLiteral("Ensaio de Deformação Permanente<br/>\n"
@@ -153,11 +155,11 @@ TEST(ReportSections, PropertiesStopAtTheFirstFreeEntry) {
     rodare::testing::SetEntry(e, 4, BlankParamId, QString());
     rodare::testing::SetEntry(e, 5, 11284, QStringLiteral("8"));  // after the free entry 4
     const QString materials = MaterialsSection(p);
-    EXPECT_TRUE(materials.contains(QStringLiteral(
-        "<p class=titulo2>2 - BRITA GRADUADA SIMPLES (BGS): BGS</p>")));
-    EXPECT_TRUE(materials.contains(QStringLiteral(
-        "<td align=\"left\">Massa específica (g/cm³) = 2,1<br/>\nCBR (%) = 80<br/>\n"
-        "Flow Number = 300<br/>\n</td>")));
+    EXPECT_TRUE(materials.contains(
+        QStringLiteral("<p class=titulo2>2 - BRITA GRADUADA SIMPLES (BGS): BGS</p>")));
+    EXPECT_TRUE(materials.contains(
+        QStringLiteral("<td align=\"left\">Massa específica (g/cm³) = 2,1<br/>\nCBR (%) = 80<br/>\n"
+                       "Flow Number = 300<br/>\n</td>")));
     EXPECT_FALSE(materials.contains(QStringLiteral("% passando #200")));
 
     // A slot cleared by hand (ids 0) lists nothing rather than empty lines.
@@ -187,12 +189,13 @@ TEST(ReportSections, TrafficLinesAndAxleTable) {
     // Tandem double at 17 t: 1,528e-6 · 17^5,484 = 8,5488; FVi = 8,5488 · 50 / 100 = 4,2744.
     const double fc = 1.528e-6 * std::pow(17.0, 5.484);
     EXPECT_NEAR(fc, 8.549, 0.001);
-    EXPECT_TRUE(t.contains(QStringLiteral("<td align=\"center\">2</td>\n"
-                                          "<td align=\"left\">Dois eixos duplos em tandem</td>\n"
-                                          "<td align=\"center\">50%</td>\n"
-                                          "<td align=\"center\">17,00</td>\n"
-                                          "<td align=\"center\">8,549</td>\n"
-                                          "<td align=\"center\">4,274</td>\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("<td align=\"center\">2</td>\n"
+                                  "<td align=\"left\">Dois eixos duplos em tandem</td>\n"
+                                  "<td align=\"center\">50%</td>\n"
+                                  "<td align=\"center\">17,00</td>\n"
+                                  "<td align=\"center\">8,549</td>\n"
+                                  "<td align=\"center\">4,274</td>\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("Eixo Simples")));
 }
 

@@ -23,11 +23,12 @@ TEST(ReportTables, MonthlyDamageRows) {
         "<table><col width=\"20%\"><col width=\"25%\"><col width=\"25%\"><col width=\"25%\">\n"
         "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
         "<th>ATR<br/>(mm)</th></tr>\n</thead>\n<tbody>\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral(
-        "<tr>\n<td align=center>1</td>\n<td align=center>8,333e+03</td>\n"
-        "<td align=center>0,12%</td>\n<td align=center>1,2</td>\n</tr>\n")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("<tr>\n<td align=center>1</td>\n<td align=center>8,333e+03</td>\n"
+                       "<td align=center>0,12%</td>\n<td align=center>1,2</td>\n</tr>\n")));
     EXPECT_EQ(t.count(QStringLiteral("<tr>\n")), 120);
-    EXPECT_TRUE(t.contains(QStringLiteral("<td align=center>120</td>\n<td align=center>1,000e+06</td>")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("<td align=center>120</td>\n<td align=center>1,000e+06</td>")));
     EXPECT_FALSE(t.contains(QStringLiteral("77,7")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("</tbody>\n</table>\n<br/>\n")));
 
@@ -35,9 +36,9 @@ TEST(ReportTables, MonthlyDamageRows) {
     EXPECT_TRUE(noRut.contains(QStringLiteral(
         "<col width=\"25%\"><col width=\"35%\"><col width=\"35%\">\n"
         "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n</tr>\n")));
-    EXPECT_TRUE(noRut.contains(QStringLiteral(
-        "<tr>\n<td align=center>1</td>\n<td align=center>8,333e+03</td>\n"
-        "<td align=center>0,12%</td>\n</tr>\n")));
+    EXPECT_TRUE(noRut.contains(
+        QStringLiteral("<tr>\n<td align=center>1</td>\n<td align=center>8,333e+03</td>\n"
+                       "<td align=center>0,12%</td>\n</tr>\n")));
     EXPECT_FALSE(noRut.contains(QStringLiteral("ATR")));
     EXPECT_TRUE(ResultTable(11605, p, r).isEmpty());
 }
@@ -52,7 +53,7 @@ TEST(ReportTables, RutMarkAtFiveMillimetresOfATenCentimetreLayer) {
     const Case cases[] = {
         {5.0, 1.0, true, false},
         {4.99, 1.0, false, false},
-        {1.0, 5.0, false, true},   // subgrade: 5 mm over its 50 cm
+        {1.0, 5.0, false, true},  // subgrade: 5 mm over its 50 cm
         {1.0, 4.99, false, false},
     };
     for (const Case& c : cases) {
@@ -85,14 +86,16 @@ TEST(ReportTables, RutTableCellsAndTotal) {
         "<table><col width=\"5%\"><col width=\"50%\"><col width=\"40%\">\n<thead><tr>"
         "<th align=left>Cam</th>\n<th align=left>Material</th>\n<th align=center>Afundamento "
         "de Trilha de Roda<br/>(mm)</th>\n</tr></thead>\n<tbody>\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("<td align=center><font color=\"darkred\">5,00 *</font></td>")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("<td align=center><font color=\"darkred\">5,00 *</font></td>")));
     EXPECT_TRUE(t.contains(QStringLiteral(
         "<tr>\n<td align=left>2</td>\n<td align=left>BRITA GRADUADA SIMPLES (BGS)</td>\n"
         "<td align=center>0,25</td>\n</tr>\n")));
     // 5 + 0,25 + 0,5 + 0,75 + 1 = 7,5
-    EXPECT_TRUE(t.contains(QStringLiteral(
-        "<tr>\n<td align=left></td>\n<td align=left><b>Afundamento de Trilha de Roda (mm)</b></td>\n"
-        "<td align=center><b>7,5</b></td>\n</tr>\n</tbody>\n</table>\n<br/>\n")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("<tr>\n<td align=left></td>\n<td align=left><b>Afundamento de Trilha de "
+                       "Roda (mm)</b></td>\n"
+                       "<td align=center><b>7,5</b></td>\n</tr>\n</tbody>\n</table>\n<br/>\n")));
     EXPECT_TRUE(t.endsWith(QStringLiteral(
         "<font color=\"darkred\">* O Afundamento de Trilha de Roda ultrapassou o limites de 5% "
         "da espessura da camada ou 5mm de profundidade do subleito</font>\n")));
@@ -120,11 +123,12 @@ TEST(ReportTables, FiveDeflectionTablesForANewPavementOneForAReinforcement) {
     EXPECT_EQ(t.count(QStringLiteral("FWD<br/>Raio = 15,0 cm<br/>Carga = 4,0 ton")), 1);
     EXPECT_EQ(t.count(QStringLiteral("Sensor 9<br/>180 cm")), 5);
     EXPECT_TRUE(t.contains(QStringLiteral("Sensor 1<br/>0 cm</th><th>Sensor 2<br/>20 cm</th>")));
-    EXPECT_TRUE(t.contains(QStringLiteral("no topo da camada: CONCRETO ASFÁLTICO - CA faixa C</p>")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("no topo da camada: CONCRETO ASFÁLTICO - CA faixa C</p>")));
     EXPECT_TRUE(t.contains(QStringLiteral("no topo da camada: SUBLEITO - Subleito argiloso</p>")));
     // Layer 1: Benkelman 100 … 108, FWD 109 … 117; layer 2 Benkelman 200 … 208.
-    EXPECT_TRUE(t.contains(QStringLiteral(
-        "ton</td><td align=center>100</td><td align=center>101</td>")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("ton</td><td align=center>100</td><td align=center>101</td>")));
     EXPECT_TRUE(t.contains(QStringLiteral("<td align=center>108</td></tr>")));
     EXPECT_TRUE(t.contains(QStringLiteral("<td align=center>109</td>")));
     EXPECT_TRUE(t.contains(QStringLiteral("<td align=center>117</td></tr>")));
@@ -143,5 +147,6 @@ TEST(ReportTables, MaterialNameCannotBeTakenForAMarker) {
     Project p = FiveLayerProject();
     p.layers[0].properties.entries[0].value = QStringLiteral("Mistura s1 -1- RR CC <b>");
     const QString t = DeflectionTables(p, QuietResults(p));
-    EXPECT_TRUE(t.contains(QStringLiteral("CONCRETO ASFÁLTICO - Mistura s1 -1- RR CC &lt;b&gt;</p>")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("CONCRETO ASFÁLTICO - Mistura s1 -1- RR CC &lt;b&gt;</p>")));
 }

@@ -19,8 +19,7 @@ namespace {
 
 // Every "!WORD" (not the "<!DOCTYPE" of the page) and every "<WORD>" still in the text.
 QStringList PlaceholdersLeft(const QString& page) {
-    static const QRegularExpression re(
-        QStringLiteral("(?<!<)![A-Z][A-Z0-9_]*|<[A-Z][A-Z0-9_]*>"));
+    static const QRegularExpression re(QStringLiteral("(?<!<)![A-Z][A-Z0-9_]*|<[A-Z][A-Z0-9_]*>"));
     QStringList found;
     for (auto it = re.globalMatch(page); it.hasNext();) found << it.next().captured(0);
     return found;
@@ -54,11 +53,30 @@ TEST(Report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
     EXPECT_EQ(text.count(u'\n'), text.count(QStringLiteral("\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Relatório Rodare</title>")));
     // The panels in their order.
-    const char* order[] = {"!VER", "!TIPO_ANALISE", "!EMPRESA", "!PROJ", "!AUTOR", "!LOG",
-                           "!TIPO_VIA", "!CONF%", "!ANOS", "!TIME_STAMP", "!NIVEL", "!AT",
-                           "!ESPMIN", "!DEF_TOT0", "!ALERTA", "ATENÇÃO: O programa Rodare",
-                           "!ESTRUTURA", "!MATERIAIS", "!TRAFEGO", "!FADIGA", "display:!DIP_DP;",
-                           "!DEF_PERM", "!DISPLAY_CONTROLE", "As bacias foram calculadas",
+    const char* order[] = {"!VER",
+                           "!TIPO_ANALISE",
+                           "!EMPRESA",
+                           "!PROJ",
+                           "!AUTOR",
+                           "!LOG",
+                           "!TIPO_VIA",
+                           "!CONF%",
+                           "!ANOS",
+                           "!TIME_STAMP",
+                           "!NIVEL",
+                           "!AT",
+                           "!ESPMIN",
+                           "!DEF_TOT0",
+                           "!ALERTA",
+                           "ATENÇÃO: O programa Rodare",
+                           "!ESTRUTURA",
+                           "!MATERIAIS",
+                           "!TRAFEGO",
+                           "!FADIGA",
+                           "display:!DIP_DP;",
+                           "!DEF_PERM",
+                           "!DISPLAY_CONTROLE",
+                           "As bacias foram calculadas",
                            "!CONTROLE"};
     int at = 0;
     for (const char* key : order) {
@@ -99,8 +117,8 @@ TEST(Report, NoAlertBlockAfterADesign) {
     for (const Project* project : {&p, &q}) {
         const AnalysisResults r = AlarmingResults(*project);
         EXPECT_FALSE(ReportPage(*project, r, true).contains(QStringLiteral("ALERTAS")));
-        EXPECT_TRUE(ReportPage(*project, r, false).contains(
-            QStringLiteral("<span class=\"alerta\">ALERTAS</span>")));
+        EXPECT_TRUE(ReportPage(*project, r, false)
+                        .contains(QStringLiteral("<span class=\"alerta\">ALERTAS</span>")));
         // Quiet results of an evaluation still carry the block with its first line.
         EXPECT_TRUE(ReportPage(*project, QuietResults(*project), false)
                         .contains(QStringLiteral("<span class=\"alerta\">ALERTAS</span>")));
@@ -111,12 +129,13 @@ TEST(Report, StabilizedLayerEndsTheCrackedAreaSentence) {
     const Project p = FiveLayerProject();
     AnalysisResults r = QuietResults(p);
     r.hasStabilizedLayer = true;
-    EXPECT_TRUE(ReportPage(p, r, true).contains(
-        "Área trincada prevista no pavimento no fim do período: <b>12,3%</b><br/>" +
-        Text(4041) + "<br/>"));
+    EXPECT_TRUE(
+        ReportPage(p, r, true)
+            .contains("Área trincada prevista no pavimento no fim do período: <b>12,3%</b><br/>" +
+                      Text(4041) + "<br/>"));
     r.crackedArea = 31.26;
-    EXPECT_TRUE(ReportPage(p, r, true).contains(
-        "<font color=\"darkred\"><b>31,3%.</b></font><br/>" + Text(4041)));
+    EXPECT_TRUE(ReportPage(p, r, true)
+                    .contains("<font color=\"darkred\"><b>31,3%.</b></font><br/>" + Text(4041)));
     r.hasStabilizedLayer = false;
     const QString page = ReportPage(p, r, true);
     EXPECT_FALSE(page.contains(Text(4041)));
@@ -129,18 +148,19 @@ TEST(Report, AlertLinesOfANewPavement) {
         double strain;
         bool raised;
     };
-    const QString upper2 = QStringLiteral("A camada 2 apresentou Afundamento de Trilha de Roda acima "
-                                          "do limite de 5%.");
-    const Case cases[] = {{4, 1.2, true}, {4, 1.0, false}, {1, 4.9, false},
-                          {1, 5.1, true}, {1, 1.2, false}};
+    const QString upper2 = QStringLiteral(
+        "A camada 2 apresentou Afundamento de Trilha de Roda acima "
+        "do limite de 5%.");
+    const Case cases[] = {
+        {4, 1.2, true}, {4, 1.0, false}, {1, 4.9, false}, {1, 5.1, true}, {1, 1.2, false}};
     for (const Case& c : cases) {
         const Project p = FiveLayerProject();
         AnalysisResults r = QuietResults(p);
         r.layerStrain = {};
         r.layerStrain[c.layer] = c.strain;
         const QString block = AlertBlock(p, r);
-        const QString expected = c.layer == 4 ? "&emsp;- " + Text(4036, 1) + "<br/>"
-                                              : "&emsp;- " + upper2 + "<br/>";
+        const QString expected =
+            c.layer == 4 ? "&emsp;- " + Text(4036, 1) + "<br/>" : "&emsp;- " + upper2 + "<br/>";
         EXPECT_EQ(block.contains(expected), c.raised) << c.layer << " " << c.strain;
     }
     // All of them, in their order.
@@ -167,9 +187,10 @@ TEST(Report, ReinforcementAlertsCarryTheDiagnosisWithLineBreaks) {
     AnalysisResults r = QuietResults(q);
     r.crackedArea = 40;
     const QString block = AlertBlock(q, r);
-    EXPECT_TRUE(block.startsWith(QStringLiteral(
-        "<span class=\"alerta\">ALERTAS</span><font color=\"darkred\"><br/><i>&emsp;- Esta "
-        "análise não constitui o dimensionamento do reforço do pavimento!<br/>&emsp;- ") +
+    EXPECT_TRUE(block.startsWith(
+        QStringLiteral(
+            "<span class=\"alerta\">ALERTAS</span><font color=\"darkred\"><br/><i>&emsp;- Esta "
+            "análise não constitui o dimensionamento do reforço do pavimento!<br/>&emsp;- ") +
         Text(4048) + "<br/><br/>ATENÇÃO:<br/>"));
     EXPECT_FALSE(block.contains(u'\r'));
     EXPECT_FALSE(block.contains(u'\n'));
@@ -186,8 +207,10 @@ TEST(Report, SummaryLinesOfBothModes) {
     r.minThicknessReached = true;
     r.totalRut = 14.06;
     QString page = ReportPage(p, r, true);
-    EXPECT_TRUE(page.contains(QStringLiteral("<p class=\"titulo1\">Dimensionamento do pavimento</p>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Programa Rodare <span class=\"versao\">v.1.1.5.0 - dezembro/2020</span>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<p class=\"titulo1\">Dimensionamento do pavimento</p>")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("Programa Rodare <span class=\"versao\">v.1.1.5.0 - dezembro/2020</span>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Empresa: <b>Pavimentos Ltda</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Nome do Projeto: <b>BR-101 km 12</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Responsável pelo projeto: <b>Eng. Maria Souza</b>")));
@@ -195,8 +218,9 @@ TEST(Report, SummaryLinesOfBothModes) {
     EXPECT_TRUE(page.contains(QStringLiteral("Tipo de via: <b>Sistema Arterial Primário</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Nível de confiabilidade: <b>85%</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Período de projeto: <b> 12 </b> anos. <br/>")));
-    EXPECT_TRUE(page.contains(QStringLiteral(
-        "Análise realizada em <b>21/12/2026 às 10:15:00</b> no modo: <b>Pavimento Novo (Nível A)</b>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("Análise realizada em <b>21/12/2026 às 10:15:00</b> no modo: "
+                                     "<b>Pavimento Novo (Nível A)</b>")));
     EXPECT_TRUE(page.contains("<b><i>" + Text(4197) + "<br/></i></b>"));
     EXPECT_TRUE(page.contains(QStringLiteral(
         "Afundamento de Trilha de Roda previsto no pavimento no fim do período: <b>\r\n"
@@ -220,15 +244,18 @@ TEST(Report, SummaryLinesOfBothModes) {
     AnalysisResults s = QuietResults(q);
     s.crackedArea = 33.33;
     page = ReportPage(q, s, true);
-    EXPECT_TRUE(page.contains(QStringLiteral("<p class=\"titulo1\">Dimensionamento do reforço do pavimento</p>")));
-    EXPECT_TRUE(page.contains(QStringLiteral(
-        "Área trincada prevista no pavimento no fim do período: <font color=\"darkred\">33,3%.</font><br/>")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<p class=\"titulo1\">Dimensionamento do reforço do pavimento</p>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("Área trincada prevista no pavimento no fim do período: <font "
+                                     "color=\"darkred\">33,3%.</font><br/>")));
     EXPECT_FALSE(page.contains(QStringLiteral("Afundamento de Trilha de Roda previsto")));
     EXPECT_TRUE(page.contains(QStringLiteral("no modo: <b>Projeto de Reforço</b>")));
     EXPECT_TRUE(page.contains(QStringLiteral("display:none;")));
     EXPECT_FALSE(page.contains(QStringLiteral("<th>ATR<br/>(mm)</th>")));
     EXPECT_EQ(page.count(QStringLiteral("Deflexões esperadas")), 1);
-    EXPECT_EQ(ReportPage(p, QuietResults(p), false).count(QStringLiteral("Deflexões esperadas")), 5);
+    EXPECT_EQ(ReportPage(p, QuietResults(p), false).count(QStringLiteral("Deflexões esperadas")),
+              5);
 }
 
 TEST(Report, SurfaceTreatmentWithoutFatigueLayers) {
@@ -282,9 +309,9 @@ TEST(Report, WrittenAsUtf16LittleEndianWithByteOrderMark) {
     // "ó" is U+00F3, written F3 00.
     const int o = 2 + 2 * page.indexOf(QChar(0xF3));
     EXPECT_EQ(bytes.mid(o, 2), QByteArray("\xF3\0", 2));
-    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
-                                 page.size()),
-              page);
+    EXPECT_EQ(
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), page.size()),
+        page);
 }
 
 TEST(Report, BuildReportWritesTheFileOrSaysWhy) {
@@ -339,21 +366,26 @@ TEST(Report, ProgramTextsAsWritten) {
         const char* text;
     };
     const Case cases[] = {
-        {4041, 0, ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de "
-                  "trincas da base estabilizada."},
+        {4041, 0,
+         ">>Atenção: o programa não calcula a Área Trincada proveniente da reflexão de "
+         "trincas da base estabilizada."},
         {4036, 0, "A camada <CAM> apresentou Afundamento de Trilha de Roda acima do limite de 5%."},
         {4036, 1, "O Subleito apresentou Afundamento de Trilha de Roda acima do limite de 5mm."},
         {4048, 0, "Tráfego elevado para a estrutura proposta."},
-        {4050, 0, "A estrutura proposta com Tratamento Superficial não suporta o tráfego previsto."},
-        {4040, 0, "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo "
-                  "de via."},
+        {4050, 0,
+         "A estrutura proposta com Tratamento Superficial não suporta o tráfego previsto."},
+        {4040, 0,
+         "A estrutura ultrapassou o limite de Afundamento de Trilha de Roda para o tipo "
+         "de via."},
         {4037, 0, "Módulo da camada estabilizada decaiu rapidamente em um período."},
-        {4038, 0, "Deflexão acima do limite 70 (0,01mm) da camada de suporte do material "
-                  "estabilizado."},
+        {4038, 0,
+         "Deflexão acima do limite 70 (0,01mm) da camada de suporte do material "
+         "estabilizado."},
         {4049, 0, "Análise realizada não considerou o dano relativo à fadiga."},
         {4197, 0, "Análise encerrou por haver atingido a espessura mínima da camada."},
-        {4032, 1, "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
-                  "Projetista no programa Rodare."},
+        {4032, 1,
+         "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
+         "Projetista no programa Rodare."},
         {18, 0, "1.1.5.0 - dezembro/2020"},
         {5168, 0, "CAMADA ASFÁLTICA EXISTENTE"},
         {9990, 0, "Resiliente Não Linear"},
