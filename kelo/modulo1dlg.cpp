@@ -1,5 +1,7 @@
 #include "kelo/modulo1dlg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,11 +28,19 @@ static void InitKeloResources() { Q_INIT_RESOURCE(kelo); }
 
 namespace {
 
+// A bar whose range is empty (0 … 0) runs as an endless "busy" indicator; an empty project shows
+// an empty bar instead.
+void ShowProgressRange(StatusLine* line, int minimum, int maximum) {
+    line->setProgressRange(minimum, std::max(maximum, minimum + 1));
+}
+
 // The window's run monitor: the progress bar follows the rows and the window keeps painting.
 class WindowMonitor : public RunMonitor {
   public:
     explicit WindowMonitor(StatusLine* line) : m_line(line) {}
-    void setRange(int minimum, int maximum) override { m_line->setProgressRange(minimum, maximum); }
+    void setRange(int minimum, int maximum) override {
+        ShowProgressRange(m_line, minimum, maximum);
+    }
     void setValue(int value) override {
         m_line->setProgressValue(value);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -149,11 +159,13 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     connect(&m_controller, &KeloController::listSelectionChanged, this,
             &CModulo1Dlg::showListSelection);
     connect(&m_controller, &KeloController::progressChanged, this, [this](int v, int max) {
-        m_status->setProgressRange(0, max);
+        ShowProgressRange(m_status, 0, max);
         m_status->setProgressValue(v);
     });
 
-    m_layers->installEventFilter(this);
+    // The viewport, not the grid: when the grid's resize arrives its viewport has the old width.
+    m_layers->viewport()->installEventFilter(this);
+    m_loadList->viewport()->installEventFilter(this);
     resize(1180, 820);
 }
 
@@ -222,6 +234,17 @@ void CModulo1Dlg::buildLoadList() {
                                          T(p.type), m_loadList);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
+    fitLoadList();
+}
+
+void CModulo1Dlg::fitLoadList() {
+    // One entry per line, 70 pixels apart, so that each picture stands clearly above its text.
+    const int width = m_loadList->viewport()->width();
+    if (m_loadList->gridSize().width() == width) return;
+    // The view places an item at the left of its cell: as wide as the cell, it draws centred.
+    for (int i = 0; i < m_loadList->count(); ++i)
+        m_loadList->item(i)->setSizeHint(QSize(width, 64));
+    m_loadList->setGridSize(QSize(width, 70));
 }
 
 void CModulo1Dlg::setUpTables() {
@@ -255,7 +278,10 @@ void CModulo1Dlg::fitLayerColumns() {
 }
 
 bool CModulo1Dlg::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_layers && e->type() == QEvent::Resize) fitLayerColumns();
+    if (e->type() == QEvent::Resize) {
+        if (watched == m_layers->viewport()) fitLayerColumns();
+        if (watched == m_loadList->viewport()) fitLoadList();
+    }
     return QDialog::eventFilter(watched, e);
 }
 
@@ -276,7 +302,7 @@ void CModulo1Dlg::paintState() {
     else
         m_status->setPath(1, m_controller.fileStatusText());
     m_status->setText(2, m_controller.timeStatusText());
-    m_status->setProgressRange(0, m_controller.progressMaximum());
+    ShowProgressRange(m_status, 0, m_controller.progressMaximum());
     m_status->setProgressValue(m_controller.progressValue());
     fitLayerColumns();
     refreshMenus();

@@ -58,6 +58,7 @@ class CModulo1Dlg : public QDialog {
     void refreshPanelValues();
     void showListSelection(int index);
     void fitLayerColumns();
+    void fitLoadList();
     void showAbout();
 
     QtPrompter m_prompter;

@@ -140,3 +140,47 @@ TEST(kelo_Window, DoubleClickTogglesTheBehaviour) {
     EXPECT_EQ(w.p().layers.text(2, ColBehaviour), "NÃO LINEAR");
     EXPECT_EQ(w.p().layers.text(2, ColModulus), "(--)");
 }
+
+namespace {
+int LayerColumnsWidth(CTabela* t) {
+    int sum = 0;
+    for (int c = 0; c < kLayerColumns; ++c) sum += t->columnWidthPixels(c);
+    return sum;
+}
+}  // namespace
+
+TEST(kelo_Window, LayerColumnsShareTheGridWidthAtStartAndAfterResizing) {
+    App();
+    Window w;
+    QApplication::processEvents();
+    CTabela* t = w.dlg.layerTable();
+    // The percentages add up to 99; each of the eleven columns loses under two pixels to rounding.
+    EXPECT_NEAR(LayerColumnsWidth(t), 0.99 * t->viewport()->width(), 20);
+    w.dlg.resize(w.dlg.width() + 400, w.dlg.height() + 100);
+    QApplication::processEvents();
+    EXPECT_NEAR(LayerColumnsWidth(t), 0.99 * t->viewport()->width(), 20);
+    EXPECT_GT(t->columnWidthPixels(ColBehaviour), t->columnWidthPixels(ColK1));
+}
+
+TEST(kelo_Window, LoadListEntriesAreSeventyPixelsApart) {
+    App();
+    Window w;
+    QApplication::processEvents();
+    QListWidget* list = w.dlg.loadList();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(list->visualItemRect(list->item(i)).top() -
+                      list->visualItemRect(list->item(i - 1)).top(),
+                  70);
+    // Each entry is centred in a cell as wide as the list.
+    EXPECT_EQ(list->gridSize().width(), list->viewport()->width());
+    EXPECT_NEAR(list->visualItemRect(list->item(2)).center().x(), list->viewport()->width() / 2, 2);
+}
+
+TEST(kelo_Window, NewProjectShowsAnEmptyProgressBar) {
+    App();
+    Window w;
+    const QProgressBar* bar = w.dlg.statusLine()->progressBar();
+    // A range 0 … 0 would make the bar an endlessly running "busy" indicator.
+    EXPECT_LT(bar->minimum(), bar->maximum());
+    EXPECT_EQ(bar->value(), bar->minimum());
+}
