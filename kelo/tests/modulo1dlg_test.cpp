@@ -9,10 +9,15 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QDir>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "grid/ctabela.h"
 #include "kelo/kelo_texts.h"
+#include "widgets/about_box.h"
 #include "widgets/property_grid.h"
 #include "widgets/status_line.h"
 
@@ -183,4 +188,146 @@ TEST(kelo_Window, NewProjectShowsAnEmptyProgressBar) {
     // A range 0 … 0 would make the bar an endlessly running "busy" indicator.
     EXPECT_LT(bar->minimum(), bar->maximum());
     EXPECT_EQ(bar->value(), bar->minimum());
+}
+
+namespace {
+// What a message box showed, and the button the test pressed in it.
+struct Shown {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Answers the next modal message box by the text of one of its buttons.
+void AnswerNextBox(const QString& button, Shown* shown) {
+    QTimer::singleShot(0, [button, shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown->title = box->windowTitle();
+        shown->text = box->text();
+        shown->icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) shown->buttons << b->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == button) b->click();
+    });
+}
+}  // namespace
+
+TEST(kelo_Window, EscapeAndTheCloseBoxAskBeforeLeavingAChangedProject) {
+    App();
+    Window w;
+    w.dlg.controller().loadPanelChanged(PanelLx, "190");
+    Shown shown;
+    AnswerNextBox("Cancelar", &shown);
+    QTest::keyClick(&w.dlg, Qt::Key_Escape);
+    EXPECT_EQ(shown.title, "Kelo");
+    EXPECT_EQ(shown.text, "Deseja salvar as alterações da análise ?");
+    EXPECT_EQ(shown.icon, QMessageBox::Question);
+    EXPECT_EQ(shown.buttons.size(), 3);
+    EXPECT_TRUE(w.dlg.isVisible());
+    EXPECT_TRUE(w.p().modified);
+
+    Shown closing;
+    AnswerNextBox("Cancelar", &closing);
+    w.dlg.close();
+    EXPECT_EQ(closing.text, "Deseja salvar as alterações da análise ?");
+    EXPECT_TRUE(w.dlg.isVisible());
+
+    Shown leaving;
+    AnswerNextBox("Não", &leaving);
+    QTest::keyClick(&w.dlg, Qt::Key_Escape);
+    EXPECT_EQ(leaving.text, "Deseja salvar as alterações da análise ?");
+    EXPECT_FALSE(w.dlg.isVisible());
+}
+
+TEST(kelo_Window, CtrlNWithChangesAsksAndCancelKeepsTheProject) {
+    App();
+    Window w;
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    w.p().layers.setText(2, ColThickness, "25,0");
+    w.dlg.controller().markChanged();
+    Shown shown;
+    AnswerNextBox("Cancelar", &shown);
+    QTest::keyClick(&w.dlg, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(shown.text, "Deseja salvar as alterações da análise ?");
+    EXPECT_EQ(w.p().layers.text(2, ColThickness), "25,0");
+    // The box took the focus; the window gets it back as when the box closes on a desktop.
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    Shown again;
+    AnswerNextBox("Não", &again);
+    QTest::keyClick(&w.dlg, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(again.text, "Deseja salvar as alterações da análise ?");
+    EXPECT_EQ(w.p().layers.text(2, ColThickness), "18,0");
+    EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 0);
+    EXPECT_FALSE(w.p().modified);
+}
+
+TEST(kelo_Window, F1WithoutAHelpPageSaysSo) {
+    App();
+    Window w;
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    w.dlg.controller().setHelpPath(QDir::temp().filePath("no-such-folder/Ajuda/kelo.htm"));
+    Shown shown;
+    AnswerNextBox("OK", &shown);
+    QTest::keyClick(&w.dlg, Qt::Key_F1);
+    EXPECT_EQ(shown.text, "Problemas ao apresentar a ajuda em um navegador de internet.");
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.title, "Kelo");
+}
+
+TEST(kelo_Window, AltF1ShowsTheAboutBoxBesideTheWindow) {
+    App();
+    Window w;
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    QTest::keyClick(&w.dlg, Qt::Key_F1, Qt::AltModifier);
+    AboutBox* about = w.dlg.findChild<AboutBox*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->windowTitle(), "Sobre o programa Kelo");
+    ASSERT_GE(about->lines().size(), 2);
+    EXPECT_EQ(about->lines()[0], "Kelo - Módulo de cálculo de tensões e deformações");
+    EXPECT_EQ(about->lines()[1], "versão: 2.4.2 (jun/2020)");
+    about->hide();
+}
+
+TEST(kelo_Window, ToolsMenuAtTheButtonGreysTheExportUntilACalculation) {
+    App();
+    Window w;
+    QStringList items;
+    QPoint at;
+    bool exportEnabled = true;
+    const auto readMenu = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            items.clear();
+            for (QAction* a : menu->actions()) {
+                items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                if (a->text() == "Exportar para o Excel") exportEnabled = a->isEnabled();
+            }
+            at = menu->pos();
+            menu->close();
+        });
+    };
+    readMenu();
+    w.dlg.onTools();
+    EXPECT_EQ(items, QStringList({"Gerar pontos automaticamente", "-", "Congelar coordenadas",
+                                  "Limpar tabela de pontos", "-", "Exportar para o Excel"}));
+    EXPECT_FALSE(exportEnabled);
+    QWidget* tools = w.dlg.findChild<QPushButton*>();
+    for (QPushButton* b : w.dlg.findChildren<QPushButton*>())
+        if (b->text() == "Ferramentas >>") tools = b;
+    // Just below the button; the small offscreen screen may push the menu to the left.
+    EXPECT_EQ(at.y(), tools->mapToGlobal(tools->rect().bottomLeft()).y());
+
+    w.dlg.controller().generatePoints();
+    QTest::mouseClick(w.dlg.calculateButton(), Qt::LeftButton);
+    readMenu();
+    w.dlg.onTools();
+    EXPECT_TRUE(exportEnabled);
 }
