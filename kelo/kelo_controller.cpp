@@ -73,6 +73,11 @@ bool KeloController::canDeleteLayer() const {
     return m_project.layerCount() >= 3 && h > 1 && h < m_project.layerCount();
 }
 
+QStringList KeloController::aboutLines() const {
+    return {Caption() + QStringLiteral(" - ") + KeloTexts().part(TxtProgram, 1),
+            T(TxtAboutVersion) + T(TxtVersion), T(TxtAboutCredit)};
+}
+
 QString KeloController::helpPath() const {
     if (!m_helpPath.isEmpty()) return m_helpPath;
     const QDir exe(QCoreApplication::applicationDirPath());

@@ -47,6 +47,8 @@ class KeloController : public QObject {
     bool canDeleteLayer() const;
     QString panelGroupName() const;
     QVector<PanelItem> panelItems() const;
+    // The about box: "Kelo - subtitle", "versão: …", what the program does.
+    QStringList aboutLines() const;
     QString helpPath() const;
     void setHelpPath(const QString& path) { m_helpPath = path; }
 

@@ -129,9 +129,7 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     buildLoadList();
     setUpTables();
 
-    m_about = new AboutBox(this, T(TxtAboutTitle), windowIcon(),
-                           {Caption() + " - " + KeloTexts().part(TxtProgram, 1),
-                            T(TxtAboutVersion) + T(TxtVersion), T(TxtAboutCredit)});
+    m_about = new AboutBox(this, T(TxtAboutTitle), windowIcon(), m_controller.aboutLines());
     m_about->setLink(T(TxtAboutHelpLink), m_controller.helpPath(), &m_prompter);
     m_about->setModal(false);
     m_about->hide();

@@ -63,6 +63,10 @@ TEST(kelo_Controller, NewProjectState) {
     EXPECT_EQ(f.panel(PanelRadius), "10,79");
     EXPECT_EQ(f.panel(PanelAnalysis), "Semi-eixo");
     EXPECT_TRUE(f.prompter.shown.empty());
+    const QStringList about = f.c.aboutLines();
+    ASSERT_EQ(about.size(), 3);
+    EXPECT_EQ(about[0], "Kelo - Módulo de cálculo de tensões e deformações");
+    EXPECT_EQ(about[1], "versão: 2.4.2 (jun/2020)");
 }
 
 TEST(kelo_Controller, TypingAThicknessMarksTheChangeAndDropsResults) {
