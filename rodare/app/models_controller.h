@@ -28,11 +28,11 @@ class ModelsController {
     struct ViewItem {
         bool group = false;
         int id = 0;
-        QString label, value, description;
+        QString label{}, value{}, description{};
         int parent = -1;  // index of the enclosing group in the view; -1 at the top
         int block = -1;   // model block k of a layer's sub-group and its items; -1 otherwise
         bool readOnly = false;
-        QStringList options;  // chosen from these, not typed
+        QStringList options{};  // chosen from these, not typed
     };
 
     explicit ModelsController(AnalysisParameters& parameters);
