@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "grid/ctabela.h"
@@ -164,7 +165,12 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     // The viewport, not the grid: when the grid's resize arrives its viewport has the old width.
     m_layers->viewport()->installEventFilter(this);
     m_loadList->viewport()->installEventFilter(this);
-    resize(1180, 820);
+    // The window opens at this size, or as large as the screen allows (room left for the title
+    // bar): it cannot later be made smaller than it opened, so it must fit a laptop's screen.
+    QSize start(1180, 820);
+    if (const QScreen* s = screen())
+        start = start.boundedTo(s->availableGeometry().size() - QSize(16, 48));
+    resize(start.expandedTo(minimumSizeHint()));
 }
 
 CModulo1Dlg::~CModulo1Dlg() = default;

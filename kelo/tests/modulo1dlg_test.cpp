@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
@@ -330,4 +331,17 @@ TEST(kelo_Window, ToolsMenuAtTheButtonGreysTheExportUntilACalculation) {
     readMenu();
     w.dlg.onTools();
     EXPECT_TRUE(exportEnabled);
+}
+
+TEST(kelo_Window, OpensWithinTheScreenSoItsMinimumSizeFits) {
+    App();
+    Window w;
+    const QSize screen = w.dlg.screen()->availableGeometry().size();
+    EXPECT_LE(w.dlg.width(), screen.width());
+    EXPECT_LE(w.dlg.height(), screen.height());
+    EXPECT_EQ(w.dlg.minimumSize(), w.dlg.size());
+    // Growing stays possible.
+    w.dlg.resize(w.dlg.width() + 100, w.dlg.height() + 50);
+    QApplication::processEvents();
+    EXPECT_GT(w.dlg.width(), w.dlg.minimumWidth());
 }
