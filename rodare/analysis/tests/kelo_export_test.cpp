@@ -111,3 +111,31 @@ TEST(rodare_KeloExport, CommandWritesTheTemporaryFileAndOpensIt) {
     EXPECT_EQ(prompter.texts().back(), "Erro de Sistema!");
     EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Error);
 }
+
+TEST(rodare_KeloExport, DynamicAndNoModulusLayersGoAsLinearWithTheirModulus) {
+    PavementLayer dynamic = AsphaltLayer(12, 5200);
+    dynamic.modulusModel = ModulusDynamic;
+    dynamic.k1 = 11, dynamic.k2 = 22, dynamic.k3 = 33, dynamic.k4 = 44;  // not Kelo's k1 … k4
+    PavementLayer none = GranularLayer(15);
+    none.modulusModel = ModulusNone;
+    none.modulus = 250;
+    const Project p = MakeProject({dynamic, none, Subgrade()});
+    QByteArray bytes = Export(p);
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadOnly);
+    ArchiveReader r(b);
+    EXPECT_EQ(r.readInt32(), 2400);
+    ASSERT_EQ(r.readInt32(), 3);
+    QList<QStringList> rows;
+    for (int i = 0; i < 3; ++i) {
+        QStringList row;
+        for (int k = 0; k < 10; ++k) row << r.readString();
+        rows << row;
+    }
+    EXPECT_EQ(rows[0].mid(0, 8),
+              QStringList({"12,00", "2,400", "LINEAR", "5200", "0,0", "0,0", "0,0", "0,0"}));
+    EXPECT_EQ(rows[1].mid(2, 6), QStringList({"LINEAR", "250", "0,0", "0,0", "0,0", "0,0"}));
+    EXPECT_EQ(r.readInt32(), 0);
+    EXPECT_EQ(r.readInt32(), 3001);
+    EXPECT_TRUE(r.ok());
+}
