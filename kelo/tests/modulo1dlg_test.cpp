@@ -345,3 +345,37 @@ TEST(kelo_Window, OpensWithinTheScreenSoItsMinimumSizeFits) {
     QApplication::processEvents();
     EXPECT_GT(w.dlg.width(), w.dlg.minimumWidth());
 }
+
+TEST(kelo_Window, EscapeInACellEditorCancelsTheEditOnly) {
+    App();
+    Window w;
+    CTabela* t = w.dlg.layerTable();
+    t->model()->setCurrentCell(2, ColThickness);
+    t->setFocus();
+    QTest::keyClicks(t, "3");
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, t);  // the cell's editor is open
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.dlg.isVisible());
+    EXPECT_EQ(w.p().layers.text(2, ColThickness), "18,0");
+}
+
+TEST(kelo_Window, AClickBesideTheEntriesKeepsTheChosenLoadType) {
+    App();
+    Window w;
+    QListWidget* list = w.dlg.loadList();
+    list->scrollToBottom();
+    QApplication::processEvents();
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    const QPoint below(last.center().x(), last.bottom() + 4);
+    ASSERT_FALSE(list->itemAt(below));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(list->currentRow(), 0);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().first()), 0);
+    EXPECT_EQ(w.dlg.controller().listIndex(), 0);
+    EXPECT_FALSE(w.p().modified);
+}
