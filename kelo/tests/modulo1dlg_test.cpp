@@ -379,3 +379,19 @@ TEST(kelo_Window, AClickBesideTheEntriesKeepsTheChosenLoadType) {
     EXPECT_EQ(w.dlg.controller().listIndex(), 0);
     EXPECT_FALSE(w.p().modified);
 }
+
+TEST(kelo_Window, EscapeInALoadPanelEditorLeavesTheWindowOpen) {
+    App();
+    Window w;
+    PropertyGrid* panel = w.dlg.loadPanel();
+    panel->editItem(panel->item(PanelPressure));
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(panel->isAncestorOf(editor));  // the item's editor is open
+    QTest::keyClicks(editor, "9");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.dlg.isVisible());
+    EXPECT_DOUBLE_EQ(w.p().load.loads.pressure, 0.56);
+}
