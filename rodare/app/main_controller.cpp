@@ -1,0 +1,294 @@
+#include "rodare/app/main_controller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "rodare/analysis/kelo_export.h"
+#include "rodare/project/backanalysis_import.h"
+#include "rodare/project/library_setup.h"
+#include "rodare/project/new_project.h"
+#include "rodare/project/project_file.h"
+#include "rodare/report/report.h"
+#include "rodare/report/report_texts.h"
+
+namespace rodare {
+
+class MainController::View : public AnalysisView {
+  public:
+    explicit View(MainController& c) : m_c(c) {}
+    void showStructurePage() override { m_c.showPage(PageStructure); }
+    void showLayerThickness(int row, const QString& text) override {
+        emit m_c.layerThicknessShown(row, text);
+    }
+    void setBusy(bool busy) override { emit m_c.busyChanged(busy); }
+    void setSummary(const QString& text) override { emit m_c.summaryChanged(text); }
+    void stateChanged() override { emit m_c.stateChanged(); }
+
+  private:
+    MainController& m_c;
+};
+
+MainController::MainController(Prompter& prompter, RunMonitor& monitor, const LibraryPaths& paths,
+                               QObject* parent)
+    : QObject(parent),
+      m_prompter(prompter),
+      m_monitor(monitor),
+      m_paths(paths),
+      m_parameters(AnalysisParameters::defaults()),
+      m_library(std::make_unique<MaterialsLibrary>(paths.workingFile, prompter)),
+      m_view(std::make_unique<View>(*this)),
+      m_analysis(std::make_unique<AnalysisController>(m_project, m_parameters, m_results, prompter,
+                                                      monitor, m_view.get())) {
+    m_results.resetForNewProject();
+}
+
+MainController::~MainController() = default;
+
+QString MainController::windowCaption() {
+    return QStringLiteral("Rodare - v.") + ProgramText(TextVersion);
+}
+
+QString MainController::statusFileText() const {
+    if (!m_filePath.isEmpty()) return QDir::toNativeSeparators(m_filePath);
+    if (m_project.mode == ModeReinforcement) return ProgramTextPart(m_project.mode, 0);
+    return kNewProjectText;
+}
+
+QString MainController::statusModeText() const { return ProgramTextPart(m_project.mode, 1); }
+
+bool MainController::reportAsDesigned() const {
+    return designed() && !m_analysis->designHadAlerts();
+}
+
+QString MainController::helpPath() const {
+    if (!m_helpPath.isEmpty()) return m_helpPath;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda/rodare.htm");
+}
+
+QString MainController::reportPath() const {
+    return m_reportPath.isEmpty() ? ReportPath() : m_reportPath;
+}
+
+QStringList MainController::aboutLines() {
+    const int version = m_library->version();
+    return {
+        QStringLiteral("Rodare - Dimensionamento Mecanístico-Empírico de Pavimentos Asfálticos"),
+        QStringLiteral("versão do programa: ") + ProgramText(TextVersion),
+        QStringLiteral("versão da base de dados: ") +
+            (version > 0 ? QString::number(version) : QStringLiteral("indisponível"))};
+}
+
+bool MainController::startUp(const QString& commandLine) {
+    if (CheckLibraryAtStart(m_paths, m_prompter) == LibraryStatus::Fatal) {
+        m_fatal = true;
+        return false;
+    }
+    if (!resetProject(ModeNewPavement)) return false;
+    QString path = commandLine;
+    path.remove(u'"');
+    path = path.trimmed();
+    if (!path.isEmpty()) openProjectPath(path);
+    return !m_fatal;
+}
+
+bool MainController::askToSave() {
+    if (!modified()) return true;
+    const Prompter::Answer a = m_prompter.message(kSaveQuestionText, Prompter::Icon::Question,
+                                                  Prompter::Buttons::YesNoCancel);
+    if (a == Prompter::Answer::Cancel) return false;
+    if (a == Prompter::Answer::Yes) return save();
+    return true;
+}
+
+bool MainController::resetProject(int mode) {
+    const LibraryStatus status =
+        ResetForNewProject(m_project, mode, *m_library, UserIdentity::fromSettings());
+    if (status == LibraryStatus::Fatal) {
+        m_fatal = true;
+        return false;
+    }
+    if (status == LibraryStatus::NotFound)
+        m_prompter.message(
+            QStringLiteral("A base de materiais não tem todos os materiais do projeto novo."),
+            Prompter::Icon::Warning);
+    m_parameters.resetToDefaults();
+    m_untitled = true;
+    m_filePath.clear();
+    m_analysis->projectReplaced();
+    emit resultsReset();
+    emit projectReloaded();
+    showPage(PageStructure);
+    emit stateChanged();
+    return true;
+}
+
+bool MainController::newPavement() { return newProject(ModeNewPavement); }
+bool MainController::newReinforcement() { return newProject(ModeReinforcement); }
+
+bool MainController::newProject(int mode) {
+    if (!askToSave()) {
+        // The mode selector may already show the other mode: the pages redraw the project's.
+        emit projectReloaded();
+        return false;
+    }
+    return resetProject(mode);
+}
+
+bool MainController::importBackAnalysis(const QString& path) {
+    if (!askToSave()) {
+        emit projectReloaded();
+        return false;
+    }
+    // The import starts from a new reinforcement project whatever it then finds in the file.
+    m_parameters.resetToDefaults();
+    m_untitled = true;
+    m_filePath.clear();
+    const BackAnalysisImport result =
+        ImportBackAnalysis(m_project, *m_library, UserIdentity::fromSettings(), m_prompter, path);
+    m_analysis->projectReplaced();
+    emit resultsReset();
+    if (result == BackAnalysisImport::LibraryFatal) m_fatal = true;
+    emit projectReloaded();
+    showPage(PageStructure);
+    if (result == BackAnalysisImport::Imported)
+        projectChanged();
+    else
+        emit stateChanged();
+    return result == BackAnalysisImport::Imported;
+}
+
+bool MainController::open() {
+    if (!askToSave()) return false;
+    const QString path =
+        m_prompter.openFileName(kProjectFileFilter, kProjectFileExtension, QStringLiteral("*.pvt"));
+    if (path.isEmpty()) return false;
+    return openProjectPath(path);
+}
+
+void MainController::fileOpenError() {
+    m_prompter.message(kFileOpenErrorText, Prompter::Icon::Error);
+}
+
+bool MainController::openProjectPath(const QString& given) {
+    QString path = given;
+    path.remove(u'"');
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileOpenError();
+        return false;
+    }
+    emit busyChanged(true);
+    const ProjectFileStatus status = ReadProjectFile(m_project, file, *m_library, m_prompter);
+    file.close();
+    emit busyChanged(false);
+    if (status == ProjectFileStatus::LibraryFatal) m_fatal = true;
+    if (status != ProjectFileStatus::Ok) return false;
+
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_untitled = false;
+    m_analysis->projectReplaced();
+    emit projectReloaded();
+    showPage(PageStructure);
+    emit stateChanged();
+    if (m_project.materialAddedOnLoad) {
+        // The file must hold the COD the library just gave the new material.
+        m_project.materialAddedOnLoad = false;
+        saveProject();
+    }
+    return true;
+}
+
+bool MainController::save() { return saveProject(); }
+
+bool MainController::saveAs() {
+    const bool wasUntitled = m_untitled;
+    m_untitled = true;
+    const bool saved = saveProject();
+    if (!saved) m_untitled = wasUntitled;
+    return saved;
+}
+
+bool MainController::saveProject() {
+    QString path = m_filePath;
+    if (m_untitled) {
+        path = m_prompter.saveFileName(kProjectFileFilter, kProjectFileExtension,
+                                       QStringLiteral("*.pvt"));
+        if (path.isEmpty()) {
+            m_prompter.message(kNotSavedText, Prompter::Icon::Information);
+            return false;
+        }
+    }
+    emit busyChanged(true);
+    const bool written = WriteProjectFile(m_project, path);
+    emit busyChanged(false);
+    if (!written) {
+        // Unlike the old program the chosen path is not kept: the project still has no file there.
+        fileOpenError();
+        return false;
+    }
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_untitled = false;
+    m_analysis->projectSaved();
+    emit stateChanged();
+    return true;
+}
+
+bool MainController::requestExit() { return askToSave(); }
+
+void MainController::showPage(int page) {
+    m_page = page;
+    emit pageChanged(page);
+}
+
+bool MainController::selectPage(int page) {
+    if (page < PageStructure || page > PageResults) return false;
+    if (page == PageResults) {
+        if (!analysed()) {
+            m_prompter.message(kNotAnalysedText, Prompter::Icon::Information);
+            emit pageChanged(m_page);  // the tab control goes back to the page shown
+            return false;
+        }
+        // A report that cannot be written has been reported; the tab still shows the tables.
+        BuildReport(m_project, m_results, analysed(), reportAsDesigned(), m_prompter, reportPath());
+        emit reportWritten();
+    }
+    showPage(page);
+    return true;
+}
+
+int MainController::design() {
+    const int code = m_analysis->design();
+    emit projectReloaded();
+    emit stateChanged();
+    return code;
+}
+
+int MainController::evaluate() {
+    const int code = m_analysis->evaluate();
+    emit projectReloaded();
+    emit stateChanged();
+    return code;
+}
+
+bool MainController::exportToKelo() { return ExportToKelo(m_project, m_prompter); }
+
+void MainController::help() {
+    if (!m_prompter.shellOpen(helpPath()))
+        m_prompter.message(kHelpErrorText, Prompter::Icon::Error);
+}
+
+void MainController::restoreLibrary() {
+    if (RestoreLibrary(m_paths, m_prompter) == RestoreOutcome::Declined) return;
+    // The restored library no longer holds the project's user materials: start afresh.
+    m_analysis->projectReplaced();
+    resetProject(ModeNewPavement);
+}
+
+void MainController::projectChanged() {
+    m_analysis->projectChanged();
+    emit stateChanged();
+}
+
+}  // namespace rodare

@@ -1,0 +1,154 @@
+#pragma once
+// MainController: the design program's shell without widgets. It owns the shared objects (project,
+// calibration, results, library), the lifecycle states (modified, untitled, analysed, designed,
+// file path, page shown) and every file command with its questions; the window turns menu items
+// and keys into these calls and paints the state read back here. Every message goes through the
+// Prompter, so tests drive the commands with a ScriptedPrompter.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "common/prompter.h"
+#include "common/run_monitor.h"
+#include "rodare/analysis/analysis_controller.h"
+#include "rodare/analysis/analysis_parameters.h"
+#include "rodare/analysis/analysis_results.h"
+#include "rodare/project/library_paths.h"
+#include "rodare/project/materials_library.h"
+#include "rodare/project/project.h"
+
+namespace rodare {
+
+// The three pages of the tab control.
+enum Page { PageStructure = 0, PageModels = 1, PageResults = 2 };
+
+class MainController : public QObject {
+    Q_OBJECT
+  public:
+    // `monitor` drives the progress bar and hears Escape during a run; both must outlive this.
+    MainController(Prompter& prompter, RunMonitor& monitor, const LibraryPaths& paths,
+                   QObject* parent = nullptr);
+    ~MainController() override;
+
+    Project& project() { return m_project; }
+    AnalysisParameters& parameters() { return m_parameters; }
+    AnalysisResults& results() { return m_results; }
+    MaterialsLibrary& library() { return *m_library; }
+    AnalysisController& analysis() { return *m_analysis; }
+    const LibraryPaths& libraryPaths() const { return m_paths; }
+
+    // --- what the window shows ---------------------------------------------------------------
+    static QString windowCaption();  // "Rodare - v.1.1.5.0 - dezembro/2020"
+    bool modified() const { return m_analysis->modified(); }
+    bool untitled() const { return m_untitled; }
+    bool analysed() const { return m_analysis->analysed(); }
+    bool designed() const { return m_analysis->designed(); }
+    const QString& filePath() const { return m_filePath; }
+    int currentPage() const { return m_page; }
+    // Status part 0: 1 saved or new, 0 modified.
+    int statusIcon() const { return modified() ? 0 : 1; }
+    // Status part 1: "Projeto novo", the long mode name of a new reinforcement project, or the
+    // file path (statusIsPath(): the window shortens it).
+    QString statusFileText() const;
+    bool statusIsPath() const { return !m_filePath.isEmpty(); }
+    // Status part 2: "NÍVEL <A>", "MODO REFORÇO", ...
+    QString statusModeText() const;
+    const QString& summary() const { return m_analysis->summary(); }
+    // Whether the report should call the run a design (a design whose summary found no alert).
+    bool reportAsDesigned() const;
+    // Ajuda/rodare.htm beside the executable, unless set.
+    QString helpPath() const;
+    void setHelpPath(const QString& path) { m_helpPath = path; }
+    // The report file the results tab writes and shows: "rodare.htm" in the temporary folder
+    // unless set.
+    QString reportPath() const;
+    void setReportPath(const QString& path) { m_reportPath = path; }
+    // The about box's lines: title, program and library versions.
+    QStringList aboutLines();
+    // After a fatal library error the program must end (the user has been told).
+    bool fatal() const { return m_fatal; }
+
+    // --- commands ----------------------------------------------------------------------------
+    // Library check, a new pavement project, then the file named on the command line (quotes
+    // removed) if any. False when the library is unusable: the program ends.
+    bool startUp(const QString& commandLine);
+    bool newPavement();       // 32778, Ctrl+N
+    bool newReinforcement();  // 32814
+    // 257 or 260 from the structure page's mode selector; a declined change leaves the project
+    // as it was and asks the pages to show its mode again.
+    bool newProject(int mode);
+    bool importBackAnalysis(const QString& path = {});  // 32817
+    bool open();                                        // 32771, Ctrl+A
+    bool openProjectPath(const QString& path);
+    bool save();    // 32772, Ctrl+B
+    bool saveAs();  // 32773
+    // Exit and closing the window: true when the window may close.
+    bool requestExit();
+    // Tab change and menu items 32784/32787: false (and the page stays) when page 2 is asked for
+    // before any analysis. Page 2 gets a fresh report first.
+    bool selectPage(int page);
+    int design();           // F2
+    int evaluate();         // F3
+    bool exportToKelo();    // 32800
+    void help();            // F1
+    void restoreLibrary();  // 32808
+    // NotifyChanged (7440): a page changed the project.
+    void projectChanged();
+
+  signals:
+    // Status line, icon, caption and menus.
+    void stateChanged();
+    // The project was replaced or rewritten (new, open, import, analysis): redraw every page.
+    void projectReloaded();
+    void pageChanged(int page);
+    void summaryChanged(const QString& text);
+    void layerThicknessShown(int row, const QString& text);
+    void busyChanged(bool busy);
+    // The results page must rebuild its view: a new report has been written.
+    void reportWritten();
+    // The results page goes back to its first state (new project).
+    void resultsReset();
+
+  private:
+    // What the analysis commands ask of the window, turned into this object's signals.
+    class View;
+    friend class View;
+
+    // Asks whether to save a modified project. True: go on.
+    bool askToSave();
+    bool saveProject();
+    bool resetProject(int mode);
+    void showPage(int page);
+    void fileOpenError();
+
+    Prompter& m_prompter;
+    RunMonitor& m_monitor;
+    LibraryPaths m_paths;
+    Project m_project;
+    AnalysisParameters m_parameters;
+    AnalysisResults m_results;
+    std::unique_ptr<MaterialsLibrary> m_library;
+    std::unique_ptr<View> m_view;
+    std::unique_ptr<AnalysisController> m_analysis;
+    bool m_untitled = true;
+    QString m_filePath;
+    int m_page = PageStructure;
+    QString m_helpPath;
+    QString m_reportPath;
+    bool m_fatal = false;
+};
+
+inline const QString kSaveQuestionText = QStringLiteral("Deseja salvar as alterações do Projeto?");
+inline const QString kFileOpenErrorText = QStringLiteral(
+    "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro programa.");
+inline const QString kNotSavedText = QStringLiteral("O arquivo não foi salvo!!!");
+inline const QString kNotAnalysedText = QStringLiteral(
+    "Esta seção de pavimento ainda não foi analisada!!!\nTecle <F2> ou <F3> para realizar a "
+    "análise desejada.");
+inline const QString kHelpErrorText =
+    QStringLiteral("Problemas ao apresentar a ajuda em um navegador de internet.");
+inline const QString kNewProjectText = QStringLiteral("Projeto novo");
+
+}  // namespace rodare
