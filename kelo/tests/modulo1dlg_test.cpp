@@ -395,3 +395,31 @@ TEST(kelo_Window, EscapeInALoadPanelEditorLeavesTheWindowOpen) {
     EXPECT_TRUE(w.dlg.isVisible());
     EXPECT_DOUBLE_EQ(w.p().load.loads.pressure, 0.56);
 }
+
+TEST(kelo_Window, CommandLineOpensTheQuotedFile) {
+    App();
+    const QString path = QStringLiteral(SUITE_TEST_DATA_DIR "/type3001_standard_axle.pKL");
+    CModulo1Dlg dlg;
+    dlg.startUp("\"" + path + "\"");
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.statusLine()->text(1), path);
+    EXPECT_EQ(dlg.statusLine()->iconIndex(), 0);
+    EXPECT_EQ(dlg.loadList()->currentRow(), 0);
+    EXPECT_EQ(dlg.loadPanel()->value(PanelAxleLoad), "8,20");
+    dlg.refreshMenus();
+    EXPECT_TRUE(dlg.exportAction()->isEnabled());
+    EXPECT_EQ(dlg.statusLine()->progressBar()->value(), dlg.statusLine()->progressBar()->maximum());
+}
+
+TEST(kelo_Window, CommandLineWithABrokenFileKeepsTheNewProject) {
+    App();
+    CModulo1Dlg dlg;
+    Shown shown;
+    AnswerNextBox("OK", &shown);
+    dlg.startUp(QStringLiteral("\"" SUITE_TEST_DATA_DIR "/truncated_in_points.pKL\""));
+    EXPECT_EQ(shown.text, "ERRO 4\nProblemas para abrir o arquivo!");
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(dlg.statusLine()->text(1), "Estrutura Inicial");
+    EXPECT_EQ(dlg.controller().project().layerCount(), 4);
+}
