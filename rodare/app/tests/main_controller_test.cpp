@@ -1,0 +1,385 @@
+#include "rodare/app/main_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "rodare/analysis/kelo_export.h"
+#include "rodare/project/project_file.h"
+#include "rodare/project/tests/test_library.h"
+
+using namespace rodare;
+using rodare::testing::TestLibrary;
+
+namespace {
+
+QString ProjectData(const char* name) {
+    return QStringLiteral(RODARE_PROJECT_TEST_DATA "/") + QLatin1String(name);
+}
+
+struct Shell {
+    TestLibrary library;
+    QTemporaryDir work;
+    ScriptedPrompter prompter;
+    NullRunMonitor monitor;
+    MainController c{prompter, monitor, library.paths};
+
+    Shell() {
+        c.setReportPath(work.filePath(QStringLiteral("rodare.htm")));
+        c.setHelpPath(work.filePath(QStringLiteral("Ajuda/rodare.htm")));
+    }
+    QString file(const char* name) const { return work.filePath(QLatin1String(name)); }
+    // A started shell whose project has been changed by a page.
+    void startChanged() {
+        ASSERT_TRUE(c.startUp({}));
+        c.projectChanged();
+        prompter.shown.clear();
+    }
+};
+
+}  // namespace
+
+TEST(MainController, StartUpEndsInANewPavementProject) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_TRUE(s.prompter.shown.empty()) << s.prompter.texts().join(u'\n').toStdString();
+    EXPECT_EQ(s.c.project().mode, ModeNewPavement);
+    EXPECT_EQ(s.c.project().layerCount, 4);
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_FALSE(s.c.modified());
+    EXPECT_FALSE(s.c.analysed());
+    EXPECT_FALSE(s.c.designed());
+    EXPECT_TRUE(s.c.filePath().isEmpty());
+    EXPECT_EQ(s.c.currentPage(), PageStructure);
+    EXPECT_EQ(s.c.statusIcon(), 1);
+    EXPECT_EQ(s.c.statusFileText(), QStringLiteral("Projeto novo"));
+    EXPECT_FALSE(s.c.statusIsPath());
+    EXPECT_EQ(s.c.statusModeText(), QStringLiteral("NÍVEL <A>"));
+    EXPECT_EQ(s.c.results().crackedAreaLimit, 30);
+    EXPECT_EQ(s.c.results().rutLimit, 10);
+}
+
+TEST(MainController, StartUpOpensAQuotedPathAfterTheNewProject) {
+    Shell s;
+    const QString copy = s.file("dois layers.pvt");
+    ASSERT_TRUE(QFile::copy(ProjectData("two_layers_v1100.pvt"), copy));
+    ASSERT_TRUE(s.c.startUp(u'"' + copy + u'"'));
+    EXPECT_EQ(s.c.project().layerCount, 2);
+    EXPECT_EQ(s.c.filePath(), copy);
+    EXPECT_FALSE(s.c.untitled());
+    EXPECT_FALSE(s.c.modified());
+    EXPECT_TRUE(s.c.statusIsPath());
+    EXPECT_EQ(s.c.statusFileText(), copy);
+}
+
+TEST(MainController, AMissingMasterLibraryEndsTheProgram) {
+    TestLibrary library(false);
+    library.paths.masterFile = library.dir.filePath(QStringLiteral("nenhum.md_"));
+    ScriptedPrompter prompter;
+    NullRunMonitor monitor;
+    MainController c(prompter, monitor, library.paths);
+    EXPECT_FALSE(c.startUp({}));
+    EXPECT_TRUE(c.fatal());
+    EXPECT_FALSE(prompter.shown.empty());
+}
+
+TEST(MainController, AFileThatCannotBeOpenedLeavesEverythingAsItWas) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    const Project before = s.c.project();
+    EXPECT_FALSE(s.c.openProjectPath(s.file("nao-existe.pvt")));
+    ASSERT_EQ(s.prompter.shown.size(), 1u);
+    EXPECT_EQ(s.prompter.shown[0].text,
+              QStringLiteral("Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por "
+                             "outro programa."));
+    EXPECT_EQ(s.prompter.shown[0].icon, Prompter::Icon::Error);
+    EXPECT_TRUE(s.c.project() == before);
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_TRUE(s.c.filePath().isEmpty());
+}
+
+TEST(MainController, AnUnreadableFileKeepsTheProjectAndItsFile) {
+    Shell s;
+    const QString good = s.file("bom.pvt");
+    ASSERT_TRUE(QFile::copy(ProjectData("two_layers_v1100.pvt"), good));
+    ASSERT_TRUE(s.c.startUp(good));
+    EXPECT_FALSE(s.c.openProjectPath(ProjectData("truncated_in_axle_mix.pvt")));
+    EXPECT_EQ(s.prompter.texts(), QStringList{kBadProjectFileText});
+    EXPECT_EQ(s.c.filePath(), good);
+    EXPECT_EQ(s.c.project().layerCount, 2);
+}
+
+TEST(MainController, OpenAsksThroughTheFileDialog) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_FALSE(s.c.open());  // cancelled: nothing asked, nothing changed
+    EXPECT_TRUE(s.prompter.shown.empty());
+    EXPECT_TRUE(s.c.untitled());
+    s.prompter.fileNames = {ProjectData("two_layers_v1021.pvt")};
+    EXPECT_TRUE(s.c.open());
+    EXPECT_EQ(s.c.project().projectName, QStringLiteral("Rodovia BR-116, km 12 ao km 30"));
+    EXPECT_FALSE(s.c.untitled());
+}
+
+TEST(MainController, CancelToTheSaveQuestionStopsANewProject) {
+    Shell s;
+    s.startChanged();
+    s.c.project().projectName = QStringLiteral("obra");
+    QSignalSpy reloaded(&s.c, &MainController::projectReloaded);
+    s.prompter.answers = {Prompter::Answer::Cancel};
+    EXPECT_FALSE(s.c.newReinforcement());
+    ASSERT_EQ(s.prompter.shown.size(), 1u);
+    EXPECT_EQ(s.prompter.shown[0].text, QStringLiteral("Deseja salvar as alterações do Projeto?"));
+    EXPECT_EQ(s.prompter.shown[0].buttons, Prompter::Buttons::YesNoCancel);
+    EXPECT_EQ(s.prompter.shown[0].icon, Prompter::Icon::Question);
+    EXPECT_EQ(s.c.project().mode, ModeNewPavement);
+    EXPECT_EQ(s.c.project().projectName, QStringLiteral("obra"));
+    EXPECT_TRUE(s.c.modified());
+    // The pages show the project's mode again (the selector may show the other one).
+    EXPECT_EQ(reloaded.count(), 1);
+}
+
+TEST(MainController, NoToTheSaveQuestionStartsTheNewProject) {
+    Shell s;
+    s.startChanged();
+    s.prompter.answers = {Prompter::Answer::No};
+    EXPECT_TRUE(s.c.newReinforcement());
+    EXPECT_EQ(s.c.project().mode, ModeReinforcement);
+    EXPECT_FALSE(s.c.modified());
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_EQ(s.c.statusFileText(), QStringLiteral("Projeto de Reforço"));
+    EXPECT_EQ(s.c.statusModeText(), QStringLiteral("MODO REFORÇO"));
+}
+
+TEST(MainController, ANewProjectPutsTheCalibrationBack) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    s.c.parameters().set(ParamRutCv, QStringLiteral("20,0"));
+    s.c.parameters().set(ParamCalibrationA, QStringLiteral("1,0"));
+    s.c.projectChanged();
+    s.prompter.answers = {Prompter::Answer::No};
+    ASSERT_TRUE(s.c.newPavement());
+    EXPECT_EQ(s.c.parameters().value(ParamRutCv), QStringLiteral("50,0"));
+    EXPECT_EQ(s.c.parameters().value(ParamCalibrationA), QStringLiteral("1993,7"));
+}
+
+TEST(MainController, YesWithACancelledSaveDialogStopsTheCommand) {
+    Shell s;
+    s.startChanged();
+    s.prompter.answers = {Prompter::Answer::Yes};
+    EXPECT_FALSE(s.c.newPavement());
+    EXPECT_EQ(s.prompter.texts(),
+              (QStringList{QStringLiteral("Deseja salvar as alterações do Projeto?"),
+                           QStringLiteral("O arquivo não foi salvo!!!")}));
+    EXPECT_EQ(s.prompter.shown[1].icon, Prompter::Icon::Information);
+    EXPECT_TRUE(s.c.modified());
+}
+
+TEST(MainController, YesSavesThenGoesOn) {
+    Shell s;
+    s.startChanged();
+    s.c.project().projectName = QStringLiteral("gravado antes");
+    s.prompter.answers = {Prompter::Answer::Yes};
+    s.prompter.fileNames = {s.file("antes.pvt")};
+    EXPECT_TRUE(s.c.newPavement());
+    EXPECT_TRUE(s.c.project().projectName.isEmpty());
+    // The file holds the project as it was before the new one.
+    Project read;
+    EXPECT_EQ(ReadProjectFile(read, s.file("antes.pvt"), s.c.library(), s.prompter),
+              ProjectFileStatus::Ok);
+    EXPECT_EQ(read.projectName, QStringLiteral("gravado antes"));
+}
+
+TEST(MainController, SaveAsCancelledKeepsTheOldFile) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    s.prompter.fileNames = {s.file("primeiro.pvt")};
+    ASSERT_TRUE(s.c.save());
+    EXPECT_FALSE(s.c.untitled());
+    EXPECT_EQ(s.c.filePath(), s.file("primeiro.pvt"));
+
+    EXPECT_FALSE(s.c.saveAs());  // dialog cancelled
+    EXPECT_EQ(s.prompter.texts().last(), QStringLiteral("O arquivo não foi salvo!!!"));
+    EXPECT_FALSE(s.c.untitled());
+
+    // The next save writes to the old path without a dialog.
+    s.c.project().projectName = QStringLiteral("segunda gravação");
+    s.c.projectChanged();
+    ASSERT_TRUE(s.c.save());
+    EXPECT_FALSE(s.c.modified());
+    Project read;
+    ASSERT_EQ(ReadProjectFile(read, s.file("primeiro.pvt"), s.c.library(), s.prompter),
+              ProjectFileStatus::Ok);
+    EXPECT_EQ(read.projectName, QStringLiteral("segunda gravação"));
+}
+
+TEST(MainController, SaveAsWritesANewFileAndShowsItsPath) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    s.prompter.fileNames = {s.file("a.pvt"), s.file("b.pvt")};
+    ASSERT_TRUE(s.c.save());
+    s.c.projectChanged();
+    EXPECT_EQ(s.c.statusIcon(), 0);
+    ASSERT_TRUE(s.c.saveAs());
+    EXPECT_EQ(s.c.filePath(), s.file("b.pvt"));
+    EXPECT_EQ(s.c.statusFileText(), s.file("b.pvt"));
+    EXPECT_EQ(s.c.statusIcon(), 1);
+    EXPECT_TRUE(QFile::exists(s.file("b.pvt")));
+}
+
+TEST(MainController, AFileThatCannotBeWrittenIsReportedAndKeepsTheProjectUnsaved) {
+    Shell s;
+    s.startChanged();
+    s.prompter.fileNames = {s.file("pasta-que-nao-existe/x.pvt")};
+    EXPECT_FALSE(s.c.save());
+    EXPECT_EQ(s.prompter.texts(),
+              QStringList{QStringLiteral("Erro ao abrir o arquivo!\nO arquivo pode estar sendo "
+                                         "utilizado por outro programa.")});
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_TRUE(s.c.filePath().isEmpty());
+    EXPECT_TRUE(s.c.modified());
+}
+
+TEST(MainController, ExitAsksOnlyForAChangedProject) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_TRUE(s.c.requestExit());
+    EXPECT_TRUE(s.prompter.shown.empty());
+    s.c.projectChanged();
+    s.prompter.answers = {Prompter::Answer::Cancel};
+    EXPECT_FALSE(s.c.requestExit());
+    s.prompter.answers = {Prompter::Answer::Yes};  // then the save dialog is cancelled
+    EXPECT_FALSE(s.c.requestExit());
+    s.prompter.answers = {Prompter::Answer::No};
+    EXPECT_TRUE(s.c.requestExit());
+}
+
+TEST(MainController, TheResultsPageNeedsAnAnalysis) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    ASSERT_TRUE(s.c.selectPage(PageModels));
+    QSignalSpy pages(&s.c, &MainController::pageChanged);
+    EXPECT_FALSE(s.c.selectPage(PageResults));
+    EXPECT_EQ(s.prompter.texts(),
+              QStringList{QStringLiteral("Esta seção de pavimento ainda não foi analisada!!!\n"
+                                         "Tecle <F2> ou <F3> para realizar a análise desejada.")});
+    EXPECT_EQ(s.c.currentPage(), PageModels);
+    // The tab control is told to go back to the page shown.
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages[0][0].toInt(), PageModels);
+    EXPECT_FALSE(QFile::exists(s.c.reportPath()));
+}
+
+TEST(MainController, EvaluationMarksTheProjectAndTheResultsPageWritesTheReport) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    QSignalSpy summaries(&s.c, &MainController::summaryChanged);
+    ASSERT_EQ(s.c.evaluate(), 0);
+    EXPECT_TRUE(s.c.analysed());
+    EXPECT_FALSE(s.c.designed());
+    EXPECT_TRUE(s.c.modified());
+    EXPECT_EQ(s.c.statusIcon(), 0);
+    ASSERT_FALSE(summaries.isEmpty());
+    EXPECT_FALSE(summaries.last()[0].toString().isEmpty());
+    EXPECT_EQ(summaries.last()[0].toString(), s.c.summary());
+
+    QSignalSpy written(&s.c, &MainController::reportWritten);
+    ASSERT_TRUE(s.c.selectPage(PageResults));
+    EXPECT_EQ(s.c.currentPage(), PageResults);
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_TRUE(QFile::exists(s.c.reportPath()));
+
+    // A change afterwards drops the analysis: the page is refused again.
+    s.c.projectChanged();
+    EXPECT_FALSE(s.c.analysed());
+    EXPECT_TRUE(s.c.summary().isEmpty());
+    s.prompter.shown.clear();
+    EXPECT_FALSE(s.c.selectPage(PageResults));
+    EXPECT_EQ(s.prompter.shown.size(), 1u);
+}
+
+TEST(MainController, OpeningAFileDropsTheAnalysis) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    ASSERT_EQ(s.c.evaluate(), 0);
+    s.prompter.answers = {Prompter::Answer::No};
+    ASSERT_TRUE(s.c.openProjectPath(ProjectData("two_layers_v1100.pvt")));
+    EXPECT_FALSE(s.c.analysed());
+    EXPECT_FALSE(s.c.modified());
+    EXPECT_EQ(s.c.currentPage(), PageStructure);
+}
+
+TEST(MainController, ImportBuildsAChangedReinforcementProject) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_TRUE(
+        s.c.importBackAnalysis(ProjectData("section_three_basins_loads_4000_8000_5000.bac")));
+    EXPECT_EQ(s.c.project().mode, ModeReinforcement);
+    EXPECT_EQ(s.c.project().layerCount, 4);
+    EXPECT_EQ(s.c.project().layers[3].cod(), CodExistingSubgrade);
+    EXPECT_TRUE(s.c.modified());
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_EQ(s.c.statusModeText(), QStringLiteral("MODO REFORÇO"));
+}
+
+TEST(MainController, AFailedImportLeavesANewReinforcementProject) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_FALSE(s.c.importBackAnalysis(ProjectData("section_version_1011.bac")));
+    EXPECT_FALSE(s.prompter.shown.empty());
+    EXPECT_EQ(s.c.project().mode, ModeReinforcement);
+    EXPECT_FALSE(s.c.modified());
+    EXPECT_EQ(s.c.statusFileText(), QStringLiteral("Projeto de Reforço"));
+}
+
+TEST(MainController, HelpOpensThePageBesideTheProgramOrSaysWhy) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    s.c.help();
+    EXPECT_EQ(s.prompter.opened, QStringList{s.file("Ajuda/rodare.htm")});
+    EXPECT_TRUE(s.prompter.shown.empty());
+    s.prompter.shellOpenSucceeds = false;
+    s.c.help();
+    EXPECT_EQ(s.prompter.texts(),
+              QStringList{
+                  QStringLiteral("Problemas ao apresentar a ajuda em um navegador de internet.")});
+    EXPECT_EQ(s.prompter.shown[0].icon, Prompter::Icon::Error);
+}
+
+TEST(MainController, TheDefaultHelpPathIsAjudaBesideTheExecutable) {
+    TestLibrary library;
+    ScriptedPrompter prompter;
+    NullRunMonitor monitor;
+    MainController c(prompter, monitor, library.paths);
+    EXPECT_EQ(c.helpPath(), QCoreApplication::applicationDirPath() + "/Ajuda/rodare.htm");
+}
+
+TEST(MainController, KeloExportWritesTheFileAndOpensIt) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    ASSERT_TRUE(s.c.exportToKelo());
+    EXPECT_EQ(s.prompter.opened, QStringList{KeloExportPath()});
+    EXPECT_TRUE(QFile::exists(KeloExportPath()));
+}
+
+TEST(MainController, TheAboutBoxNamesBothVersions) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    const QStringList lines = s.c.aboutLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("versão do programa: 1.1.5.0 - dezembro/2020")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("versão da base de dados: 1100")));
+    EXPECT_EQ(MainController::windowCaption(),
+              QStringLiteral("Rodare - v.1.1.5.0 - dezembro/2020"));
+}
+
+int main(int argc, char** argv) {
+    // The user's settings and temporary files stay untouched.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
