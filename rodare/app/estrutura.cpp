@@ -1,0 +1,376 @@
+#include "rodare/app/estrutura.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "grid/ctabela.h"
+#include "rodare/app/structure_controller.h"
+#include "widgets/property_grid.h"
+
+using rodare::StructureController;
+
+namespace {
+// Share of the grid's width of each column, in %.
+constexpr int kColumnPercent[6] = {8, 28, 22, 12, 14, 12};
+
+void FillGrid(PropertyGrid* grid, const QVector<StructureController::PanelGroup>& groups) {
+    grid->clear();
+    for (const auto& g : groups) {
+        PropertyItem* group = grid->addGroup(g.name, g.description);
+        group->setData(g.block + 1);
+        for (const auto& i : g.items) {
+            PropertyItem* item = grid->addItem(group, i.id, i.label, i.value, i.description);
+            if (!i.options.isEmpty()) item->setOptions(i.options, true);
+            item->setAcceptedChars(i.accepted);
+            item->setReadOnly(!i.editable);
+            item->setEnabled(i.enabled);
+            item->setButton(i.button);
+        }
+        group->setExpanded(g.expanded);
+    }
+}
+
+QString Signature(const QVector<StructureController::PanelGroup>& groups) {
+    QString s;
+    for (const auto& g : groups) {
+        s += g.name + u'{';
+        for (const auto& i : g.items)
+            s += QStringLiteral("%1:%2%3%4;")
+                     .arg(i.id)
+                     .arg(i.editable)
+                     .arg(i.enabled)
+                     .arg(i.options.join(u'/'));
+        s += u'}';
+    }
+    return s;
+}
+}  // namespace
+
+Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library,
+                     Prompter& prompter, QWidget* parent)
+    : QWidget(parent),
+      m_controller(std::make_unique<StructureController>(project, library, prompter)) {
+    auto* top = new QVBoxLayout(this);
+
+    // Identification and mode.
+    auto* ident = new QHBoxLayout;
+    auto* form = new QFormLayout;
+    m_projectName = new QLineEdit(this);
+    m_projectName->setPlaceholderText(
+        QStringLiteral("Identificação da via, rodovia, trecho, km, estaca, etc"));
+    m_responsible = new QLineEdit(this);
+    m_responsible->setPlaceholderText(QStringLiteral("Nome do autor ou dos autores do projeto"));
+    m_company = new QLineEdit(this);
+    m_company->setPlaceholderText(QStringLiteral("Nome da empresa projetista"));
+    form->addRow(QStringLiteral("PROJETO:"), m_projectName);
+    form->addRow(QStringLiteral("RESPONSÁVEL:"), m_responsible);
+    form->addRow(QStringLiteral("EMPRESA:"), m_company);
+    ident->addLayout(form, 1);
+
+    auto* modeBox = new QFormLayout;
+    m_mode = new QComboBox(this);
+    m_mode->addItems(StructureController::modeNames());
+    modeBox->addRow(QStringLiteral("MODO:"), m_mode);
+    m_structureButton = new QPushButton(QStringLiteral("Alterar Estrutura >>"), this);
+    m_structureButton->setToolTip(QStringLiteral("Clique para abrir as opções"));
+    modeBox->addRow(QString(), m_structureButton);
+    ident->addLayout(modeBox);
+    top->addLayout(ident);
+
+    // The layer table.
+    m_table = new CTabela(this);
+    m_table->setModel(&m_controller->layerTable());
+    m_table->setProgram(GridModel::Program::Design);
+    m_table->setPrompter(&prompter);
+    m_table->setToolTip(QStringLiteral("Entre com os dados dos materiais"));
+    m_table->setMinimumHeight(150);
+    m_table->viewport()->installEventFilter(this);
+    // Over the grid but not its child: the grid is disabled while the selector shows.
+    m_family = new QComboBox(this);
+    m_family->hide();
+
+    // Traffic, the highlighted layer, the summary.
+    auto* bottom = new QSplitter(Qt::Horizontal, this);
+    auto framed = [&](const QString& title, QWidget* w) {
+        auto* box = new QGroupBox(title, bottom);
+        auto* l = new QVBoxLayout(box);
+        l->setContentsMargins(4, 4, 4, 4);
+        w->setParent(box);
+        l->addWidget(w);
+        bottom->addWidget(box);
+    };
+    m_traffic = new PropertyGrid;
+    m_traffic->setToolTip(QStringLiteral("Entre com os dados do carregamento"));
+    m_traffic->setNameColumnRatio(0.5);
+    framed(QStringLiteral("Carregamento"), m_traffic);
+    m_layer = new PropertyGrid;
+    m_layer->setNameColumnRatio(0.5);
+    framed(QStringLiteral("Camada selecionada"), m_layer);
+    m_summary = new QPlainTextEdit;
+    m_summary->setReadOnly(true);
+    framed(QStringLiteral("Resumo da análise"), m_summary);
+    // The two property grids need the width for their labels; the summary is mostly short lines.
+    bottom->setStretchFactor(0, 4);
+    bottom->setStretchFactor(1, 4);
+    bottom->setStretchFactor(2, 3);
+    bottom->setSizes({400, 400, 300});
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_table);
+    split->addWidget(bottom);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    top->addWidget(split, 1);
+
+    StructureController* c = m_controller.get();
+    connect(m_projectName, &QLineEdit::textEdited, c, &StructureController::setProjectName);
+    connect(m_responsible, &QLineEdit::textEdited, c, &StructureController::setResponsible);
+    connect(m_company, &QLineEdit::textEdited, c, &StructureController::setCompany);
+    connect(m_mode, &QComboBox::activated, this, &Estrutura::onModeActivated);
+    connect(m_structureButton, &QPushButton::clicked, this, [this] {
+        // Below the button, one eighth of its width in.
+        showStructureMenu(m_structureButton->mapToGlobal(
+            QPoint(m_structureButton->width() / 8, m_structureButton->height())));
+    });
+    connect(&c->layerTable(), &GridModel::currentCellChanged, this,
+            [c](int row, int) { c->highlightRow(row); });
+    connect(m_table, &CTabela::cellDoubleClicked, this, &Estrutura::onCellDoubleClicked);
+    connect(m_family, &QComboBox::activated, this, &Estrutura::onFamilyChosen);
+
+    connect(m_traffic, &PropertyGrid::valueChanged, c, &StructureController::trafficChanged);
+    connect(m_traffic, &PropertyGrid::buttonClicked, this, [this](int id) {
+        if (id == 10040) emit vehicleFactorRequested();
+    });
+    connect(m_layer, &PropertyGrid::itemValueChanged, this, [c](PropertyItem* item) {
+        const int block = item->parent() ? item->parent()->data() - 1 : -1;
+        c->layerChanged(item->id(), item->value(), block);
+    });
+
+    connect(c, &StructureController::changed, this, &Estrutura::changed);
+    connect(c, &StructureController::identificationChanged, this, &Estrutura::paintIdentification);
+    connect(c, &StructureController::trafficValuesChanged, this, &Estrutura::updateTrafficValues);
+    // Queued: the layer grid may be rebuilt while one of its items is still reporting its edit.
+    connect(c, &StructureController::layerPanelChanged, this, &Estrutura::updateLayerGrid,
+            Qt::QueuedConnection);
+    connect(c, &StructureController::summaryChanged, this,
+            [this] { m_summary->setPlainText(m_controller->summary().replace("\r\n", "\n")); });
+
+    buildTrafficGrid();
+    refresh();
+}
+
+Estrutura::~Estrutura() = default;
+
+// --- public slots --------------------------------------------------------------------------------
+
+void Estrutura::refresh() {
+    closeFamilySelector();
+    m_controller->refresh();
+    buildTrafficGrid();
+    buildLayerGrid();
+    fitColumns();
+}
+
+void Estrutura::setSummary(const QString& text) { m_controller->setSummary(text); }
+
+void Estrutura::setDesignedThickness(int row, double cm) {
+    m_controller->showDesignedThickness(row, cm);
+}
+
+// --- painting ------------------------------------------------------------------------------------
+
+void Estrutura::paintIdentification() {
+    const rodare::Project& p = m_controller->project();
+    // setText keeps the caret and sends no textEdited.
+    if (m_projectName->text() != p.projectName) m_projectName->setText(p.projectName);
+    if (m_responsible->text() != p.responsible) m_responsible->setText(p.responsible);
+    if (m_company->text() != p.company) m_company->setText(p.company);
+    m_mode->setCurrentIndex(m_controller->modeIndex());
+}
+
+void Estrutura::buildTrafficGrid() { FillGrid(m_traffic, m_controller->trafficPanel()); }
+
+void Estrutura::updateTrafficValues() {
+    for (const auto& g : m_controller->trafficPanel())
+        for (const auto& i : g.items) m_traffic->setValue(i.id, i.value);
+}
+
+void Estrutura::buildLayerGrid() {
+    const auto groups = m_controller->layerPanel();
+    m_layerSignature = Signature(groups);
+    FillGrid(m_layer, groups);
+}
+
+void Estrutura::updateLayerGrid() {
+    const auto groups = m_controller->layerPanel();
+    if (Signature(groups) != m_layerSignature) {
+        buildLayerGrid();
+    } else {
+        // Same items: new values in place, so the list keeps its scroll position.
+        const auto& shown = m_layer->groups();
+        for (int g = 0; g < groups.size() && g < int(shown.size()); ++g) {
+            const auto& items = shown[g]->children();
+            for (int i = 0; i < groups[g].items.size() && i < int(items.size()); ++i)
+                items[i]->setValue(groups[g].items[i].value);
+        }
+    }
+    fitColumns();
+}
+
+void Estrutura::fitColumns() {
+    GridModel& m = m_controller->layerTable();
+    // The shares add up to 96 %: scaled so the columns fill the grid, the last takes the rest.
+    const int width = m_table->viewport()->width();
+    int used = 0;
+    for (int c = 0; c < 6; ++c) {
+        const int px = c < 5 ? width * kColumnPercent[c] / 96 : width - used;
+        used += px;
+        const int twips = m_table->twipsFromPixelsX(px);
+        if (m.columnWidth(c) != twips) m.setColumnWidth(c, twips);
+    }
+    const int normal = m_table->defaultRowHeightTwips();
+    if (m.rowHeight(0) != 2 * normal) m.setRowHeight(0, 2 * normal);
+    const int rowPx = m_family->sizeHint().height() + 1;
+    const int layerRow = m_table->twipsFromPixelsX(rowPx);
+    for (int r = 1; r < m.rows(); ++r)
+        if (m.rowHeight(r) != layerRow) m.setRowHeight(r, layerRow);
+    // Room for the largest structure, eight layers, without scrolling.
+    const int frame = m_table->height() - m_table->viewport()->height();
+    m_table->setMinimumHeight(m_table->rowHeightPixels(0) + 8 * rowPx + frame + 2);
+}
+
+void Estrutura::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_family->isVisible()) closeFamilySelector();
+}
+
+// --- structure menu ------------------------------------------------------------------------------
+
+std::unique_ptr<QMenu> Estrutura::createStructureMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    const StructureController::MenuState s = m_controller->menuState();
+    StructureController* c = m_controller.get();
+    QAction* add = menu->addAction(QStringLiteral("Adicionar camada"));
+    add->setEnabled(s.addLayer);
+    connect(add, &QAction::triggered, this, [this, c] {
+        if (c->addLayer()) m_table->setFocus();
+    });
+    QAction* remove = menu->addAction(QStringLiteral("Remover camada"));
+    remove->setEnabled(s.removeLayer);
+    connect(remove, &QAction::triggered, this, [this, c] {
+        if (c->removeLayer()) m_table->setFocus();
+    });
+    menu->addSeparator();
+    QAction* design = menu->addAction(QStringLiteral("Seleciona Camada para Dimensionar"));
+    design->setEnabled(s.designLayer);
+    connect(design, &QAction::triggered, c, &StructureController::selectDesignedLayer);
+    QAction* material = menu->addAction(QStringLiteral("Alterar material"));
+    material->setEnabled(s.changeMaterial);
+    connect(material, &QAction::triggered, this, &Estrutura::toggleFamilySelector);
+    QAction* props = menu->addAction(QStringLiteral("Propriedades"));
+    props->setEnabled(s.properties);
+    connect(props, &QAction::triggered, this, [this] { m_layer->treeWidget()->setFocus(); });
+    return menu;
+}
+
+void Estrutura::showStructureMenu(const QPoint& globalPos) {
+    std::unique_ptr<QMenu> menu = createStructureMenu();
+    menu->exec(globalPos);
+}
+
+// --- family selector -----------------------------------------------------------------------------
+
+void Estrutura::toggleFamilySelector() {
+    if (m_family->isVisible()) {
+        closeFamilySelector();
+        return;
+    }
+    if (!m_controller->canChangeFamily()) return;
+    const int row = m_controller->highlightedRow();
+    const int current = m_controller->project().layer(row - 1).family;
+    m_family->clear();
+    for (int f : m_controller->familyChoices()) {
+        m_family->addItem(StructureController::familyName(f), f);
+        if (f == current) m_family->setCurrentIndex(m_family->count() - 1);
+    }
+    m_familyRow = row;
+    m_table->ensureCellVisible(row, rodare::ColFamily);
+    const QRect cell = m_table->cellRect(row, rodare::ColFamily);
+    m_family->setGeometry(QRect(m_table->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    m_table->setEnabled(false);
+    m_structureButton->setEnabled(false);
+    m_family->show();
+    m_family->raise();
+    m_family->setFocus();
+    m_family->showPopup();
+}
+
+void Estrutura::closeFamilySelector() {
+    m_family->hide();
+    m_family->clear();
+    m_table->setEnabled(true);
+    m_structureButton->setEnabled(true);
+    m_familyRow = 0;
+}
+
+void Estrutura::onFamilyChosen(int index) {
+    if (index < 0 || m_familyRow == 0) return;
+    const int family = m_family->itemData(index).toInt();
+    if (m_controller->chooseFamily(family) == StructureController::FamilyAnswer::StaysOpen) return;
+    closeFamilySelector();
+    m_table->setFocus();
+}
+
+// --- mouse and mode ------------------------------------------------------------------------------
+
+void Estrutura::onCellDoubleClicked(int row, int col) {
+    if (m_family->isVisible()) return;
+    using D = StructureController::DoubleClick;
+    const D action = m_controller->doubleClickAction(row, col);
+    if (action == D::None) return;
+    m_controller->highlightRow(row);
+    if (action == D::ChangeFamily)
+        toggleFamilySelector();
+    else if (action == D::DesignLayer)
+        m_controller->selectDesignedLayer();
+    else
+        m_layer->treeWidget()->setFocus();
+}
+
+bool Estrutura::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) fitColumns();
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        !m_family->isVisible()) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::RightButton && !m_controller->layerTable().isEditing()) {
+            const QPoint rc = m_table->cellAt(e->position().toPoint());
+            if (rc.y() >= 1 && rc.y() <= m_controller->project().layerCount) {
+                m_controller->highlightRow(rc.y());
+                showStructureMenu(e->globalPosition().toPoint());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Estrutura::onModeActivated(int index) {
+    const int mode = StructureController::modeOfIndex(index);
+    if (mode != m_controller->project().mode) emit modeRequested(mode);
+    // The main window may have declined: show the project's mode either way.
+    paintIdentification();
+    if (window()) window()->setFocus();
+}

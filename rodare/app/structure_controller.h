@@ -1,0 +1,139 @@
+#pragma once
+// StructureController: everything the structure editor does, without widgets. The page turns Qt
+// events into these calls and paints what it reads back: the layer table (a GridModel), the
+// items of the traffic and layer property grids, the menu state and the summary text. Every
+// change made by the user ends in notifyChanged(), which empties the summary and emits changed().
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "common/prompter.h"
+#include "grid/grid_model.h"
+#include "rodare/project/materials_library.h"
+#include "rodare/project/project.h"
+
+namespace rodare {
+
+// Layer table columns.
+enum LayerColumn { ColRow = 0, ColFamily, ColMaterial, ColThickness, ColModulus, ColPoisson };
+
+class StructureController : public QObject {
+    Q_OBJECT
+  public:
+    struct PanelItem {
+        int id = 0;
+        QString label, description, value;
+        bool editable = false;  // typed or chosen
+        bool enabled = true;    // false: greyed
+        QStringList options;    // non-empty: chosen from these only
+        QString accepted;       // accepted characters; empty: any
+        bool button = false;
+    };
+    struct PanelGroup {
+        QString name, description;
+        bool expanded = true;
+        int block = -1;  // model block (0, 1) of a model group; -1 otherwise
+        QVector<PanelItem> items;
+    };
+    struct MenuState {
+        bool addLayer = false, removeLayer = false, designLayer = false, changeMaterial = false,
+             properties = false;
+    };
+    enum class FamilyAnswer { Changed, StaysOpen, Closed };
+    enum class DoubleClick { None, ChangeFamily, DesignLayer, Properties };
+
+    StructureController(Project& project, MaterialsLibrary& library, Prompter& prompter,
+                        QObject* parent = nullptr);
+
+    Project& project() { return m_project; }
+    GridModel& layerTable() { return m_table; }
+    const GridModel& layerTable() const { return m_table; }
+
+    // --- drawing -----------------------------------------------------------------------------
+    // The table rules on the project, then every cell of the table from it.
+    void refreshLayerTable();
+    // Everything from the project; the highlighted row stays when it still exists, else row 1.
+    void refresh();
+    // 1-based layer row (grid row), 0 for none.
+    int highlightedRow() const { return m_table.highlightedRow(); }
+    void highlightRow(int row);
+    QString summary() const { return m_summary; }
+    void setSummary(const QString& text);
+    // A thickness of the design search in the thickness column ("%1.1f"); the project is not
+    // touched (the search writes it).
+    void showDesignedThickness(int row, double cm);
+
+    // --- identification and mode -------------------------------------------------------------
+    void setProjectName(const QString& text);
+    void setResponsible(const QString& text);
+    void setCompany(const QString& text);
+    static QStringList modeNames();  // the two items of the mode selector
+    int modeIndex() const;           // 0 new pavement, 1 reinforcement
+    static int modeOfIndex(int index);
+
+    // --- the layer table ---------------------------------------------------------------------
+    // Grid command 7424 and the other change notifications: the subgrade's thickness text back
+    // to "0,0", the highlighted row's edited cells into its layer, then notifyChanged().
+    void tableChanged();
+    DoubleClick doubleClickAction(int row, int col) const;
+
+    // --- structure commands ------------------------------------------------------------------
+    MenuState menuState() const;
+    bool addLayer();             // 70
+    bool removeLayer();          // 71
+    bool selectDesignedLayer();  // 74
+    bool canChangeFamily() const;
+    // Families offered for the highlighted row, the current one included when listed.
+    QVector<int> familyChoices() const;
+    // The selector closed on `family` for the highlighted row.
+    FamilyAnswer chooseFamily(int family);
+
+    // --- property grids ----------------------------------------------------------------------
+    QVector<PanelGroup> trafficPanel() const;
+    QString trafficValue(int id) const;
+    // A value typed or chosen in the traffic grid.
+    void trafficChanged(int id, const QString& text);
+    // The calculator's result: the axle rows and the vehicle factor (the 10040 case).
+    void applyVehicleFactor(const AxleMix& mix, double fv);
+
+    // The highlighted layer's data; empty without a highlighted row.
+    QVector<PanelGroup> layerPanel() const;
+    // A value typed or chosen in the layer grid; `block` is the item's group's model block.
+    void layerChanged(int id, const QString& text, int block);
+
+    // Empties the summary, emits changed().
+    void notifyChanged();
+
+    // Texts.
+    static QString familyName(int family);
+    static QString modelName(int modulusModel);
+    static QString columnHeader(int col);
+
+  signals:
+    void changed();                // NotifyChanged
+    void identificationChanged();  // the text boxes or the mode selector must be repainted
+    void trafficValuesChanged();   // the traffic grid shows new values
+    void layerPanelChanged();      // the layer grid must be rebuilt or repainted
+    void summaryChanged();
+
+  private:
+    void drawRow(int slot);
+    bool layerRowEditable(int row) const;
+    void readHighlightedRowBack();
+    void storeLayerValue(PavementLayer& layer, int id, const QString& text, int block);
+    void linkMilledThickness(PavementLayer& layer, int id);
+    bool outOfRange(double value, double low, double high);
+
+    Project& m_project;
+    MaterialsLibrary& m_library;
+    Prompter& m_prompter;
+    GridModel m_table;
+    QString m_summary;
+};
+
+// Texts of the editor's messages.
+inline const QString kOutOfRangeText = QStringLiteral("Valor fora do intervalo permitido!");
+
+}  // namespace rodare
