@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelo"));
     QApplication::setApplicationDisplayName(kelo::Caption());
+    // Qt takes its own options (-style, -platform …) out of the list; what is left is the file.
+    const QStringList rest = QCoreApplication::arguments().mid(1);
     CModulo1Dlg dlg;
-    dlg.startUp(args.join(u' '));
+    dlg.startUp(rest.join(u' '));
     dlg.show();
     return app.exec();
 }
