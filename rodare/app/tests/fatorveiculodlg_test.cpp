@@ -1,0 +1,109 @@
+// The vehicle-factor calculator's dialog, offscreen: the list, the buttons, the total box and
+// what "Transportar" and "Sair" do to the project.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/prompter.h"
+#include "grid/ctabela.h"
+#include "rodare/analysis/traffic_laws.h"
+#include "rodare/app/fatorveiculodlg.h"
+
+using namespace rodare;
+
+namespace {
+
+int argc = 1;
+char arg0[] = "fatorveiculodlg_test";
+char* argv[] = {arg0, nullptr};
+QApplication& App() {
+    // Never destroyed: tearing Qt down after the test's statics are gone crashes at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+Project NewProject() {
+    Project p;
+    p.axleMix = DefaultAxleMix();
+    p.traffic.vmd = 2000;
+    return p;
+}
+
+TEST(CFatorVeiculoDlg, ShowsTheLibraryAndTheProjectsTable) {
+    App();
+    Project p = NewProject();
+    ScriptedPrompter prompter;
+    CFatorVeiculoDlg dlg(p, prompter);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Rodare - Cálculo do Fator de Veículo (TRIVEL)"));
+    ASSERT_EQ(dlg.axleList()->count(), 9);
+    EXPECT_EQ(dlg.axleList()->item(5)->text(), QStringLiteral("Três eixos duplos em tandem"));
+    EXPECT_EQ(dlg.totalBox()->text(), QStringLiteral("F.V. (TRIVEL) = 1,000"));
+    EXPECT_EQ(dlg.table()->model()->text(1, 1), QStringLiteral("Eixo simples de roda dupla "));
+}
+
+TEST(CFatorVeiculoDlg, InsertNeedsASelectedEntry) {
+    App();
+    Project p = NewProject();
+    ScriptedPrompter prompter;
+    CFatorVeiculoDlg dlg(p, prompter);
+    dlg.show();
+    dlg.axleList()->setCurrentItem(nullptr);
+    dlg.insertButton()->click();
+    EXPECT_EQ(dlg.controller().count(), 1);
+    dlg.axleList()->setCurrentRow(5);
+    dlg.insertButton()->click();
+    EXPECT_EQ(dlg.controller().count(), 2);
+    EXPECT_EQ(dlg.totalBox()->text(), QStringLiteral("F.V. (TRIVEL) = 1,930"));
+}
+
+TEST(CFatorVeiculoDlg, TransportWritesTheMixAndTheTrafficIntoTheProject) {
+    App();
+    Project p = NewProject();
+    ScriptedPrompter prompter;
+    CFatorVeiculoDlg dlg(p, prompter);
+    dlg.axleList()->setCurrentRow(5);
+    dlg.insertButton()->click();
+    QTimer::singleShot(0, &dlg, [&] { dlg.transportButton()->click(); });
+    EXPECT_EQ(dlg.exec(), 1);
+    EXPECT_DOUBLE_EQ(p.traffic.fv, 1.930);
+    EXPECT_DOUBLE_EQ(p.traffic.nAnnual, 2000 * 1.930 * 365);
+    EXPECT_EQ(p.axleMix[1].axleType, AxleTandemTriple);
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST(CFatorVeiculoDlg, LeavingKeepsTheProjectAndAsksAfterAChange) {
+    App();
+    Project p = NewProject();
+    const Project before = p;
+    ScriptedPrompter prompter;
+    CFatorVeiculoDlg dlg(p, prompter);
+    dlg.axleList()->setCurrentRow(0);
+    dlg.insertButton()->click();
+    prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes};
+    QTimer::singleShot(0, &dlg, [&] {
+        dlg.exitButton()->click();  // No: stays open
+        EXPECT_TRUE(dlg.isVisible());
+        QTest::keyClick(&dlg, Qt::Key_Escape);  // never closes
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.exitButton()->click();  // Yes
+    });
+    EXPECT_EQ(dlg.exec(), 0);
+    EXPECT_EQ(p, before);
+    EXPECT_EQ(prompter.texts(), (QStringList{"As alterações serão perdidas. Sair assim mesmo?",
+                                             "As alterações serão perdidas. Sair assim mesmo?"}));
+}
+
+TEST(CFatorVeiculoDlg, EachAxleHasItsOwnPicture) {
+    App();
+    EXPECT_EQ(CFatorVeiculoDlg::axleIcon(AxleSingle).size(), QSize(96, 24));
+    EXPECT_NE(CFatorVeiculoDlg::axleIcon(AxleSingle).toImage(),
+              CFatorVeiculoDlg::axleIcon(AxleTandemTriple).toImage());
+}
+
+}  // namespace
