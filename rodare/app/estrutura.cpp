@@ -150,7 +150,9 @@ Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library
     connect(m_table, &CTabela::cellDoubleClicked, this, &Estrutura::onCellDoubleClicked);
     connect(m_family, &QComboBox::activated, this, &Estrutura::onFamilyChosen);
 
-    connect(m_traffic, &PropertyGrid::valueChanged, c, &StructureController::trafficChanged);
+    // Queued: an out-of-range message must not open while the item's editor is still closing.
+    connect(m_traffic, &PropertyGrid::valueChanged, c, &StructureController::trafficChanged,
+            Qt::QueuedConnection);
     connect(m_traffic, &PropertyGrid::buttonClicked, this, [this](int id) {
         if (id == 10040) emit vehicleFactorRequested();
     });

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "grid/ctabela.h"
 #include "rodare/app/structure_controller.h"
@@ -155,4 +156,59 @@ TEST(rodare_Estrutura, DesignedThicknessAndRefresh) {
     p.page->refresh();
     EXPECT_EQ(p.page->projectNameEdit()->text(), "Rodovia X");
     EXPECT_EQ(p.grid().text(1, 3), "14,3");
+}
+
+TEST(rodare_Estrutura, DoubleClicksOnTheGrid) {
+    Page p;
+    CTabela* t = p.page->layerTable();
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(2, 1).center());
+    QComboBox* f = p.page->familySelector();
+    ASSERT_TRUE(f->isVisible()) << "a double-click on the family opens the selector";
+    f->hidePopup();
+    EXPECT_EQ(p.grid().highlightedRow(), 2);
+    p.page->toggleFamilySelector();
+    EXPECT_FALSE(f->isVisible()) << "opening it again closes it";
+    EXPECT_TRUE(t->isEnabled());
+
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(4, 1).center());
+    EXPECT_FALSE(f->isVisible()) << "the subgrade keeps its family";
+
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(3, 0).center());
+    EXPECT_EQ(p.project.designedLayer, 3);
+    EXPECT_EQ(p.grid().text(3, 0), ">> 3 <<");
+}
+
+TEST(rodare_Estrutura, RightButtonOpensTheStructureMenu) {
+    Page p;
+    CTabela* t = p.page->layerTable();
+    QStringList seen;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) seen << a->text();
+            menu->close();
+        }
+    });
+    const QPoint at = t->cellRect(3, 2).center();
+    QTest::mousePress(t->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(t->viewport(), Qt::RightButton, {}, at);
+    EXPECT_EQ(seen, (QStringList{"Adicionar camada", "Remover camada",
+                                 "Seleciona Camada para Dimensionar", "Alterar material",
+                                 "Propriedades"}));
+    EXPECT_EQ(p.grid().highlightedRow(), 3);
+}
+
+TEST(rodare_Estrutura, TrafficValueOutOfRangeIsRestored) {
+    Page p;
+    QSignalSpy changed(p.page.get(), &Estrutura::changed);
+    PropertyGrid* g = p.page->trafficGrid();
+    g->commitValue(g->item(10037), QStringLiteral("26"));
+    QApplication::processEvents();
+    EXPECT_EQ(p.prompter.texts(), QStringList{"Valor fora do intervalo permitido!"});
+    EXPECT_EQ(g->value(10037), "0,0");
+    g->commitValue(g->item(10039), QStringLiteral("2740"));
+    QApplication::processEvents();
+    EXPECT_EQ(g->value(10035), "1,00e+06");
+    EXPECT_EQ(g->value(10038), "1,00e+07");
+    EXPECT_EQ(changed.count(), 2);
 }
