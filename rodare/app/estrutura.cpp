@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,6 +102,7 @@ Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library
     // Over the grid but not its child: the grid is disabled while the selector shows.
     m_family = new QComboBox(this);
     m_family->hide();
+    m_family->installEventFilter(this);
 
     // Traffic, the highlighted layer, the summary.
     auto* bottom = new QSplitter(Qt::Horizontal, this);
@@ -331,9 +333,14 @@ void Estrutura::closeFamilySelector() {
 void Estrutura::onFamilyChosen(int index) {
     if (index < 0 || m_familyRow == 0) return;
     const int family = m_family->itemData(index).toInt();
-    if (m_controller->chooseFamily(family) == StructureController::FamilyAnswer::StaysOpen) return;
+    const auto answer = m_controller->chooseFamily(family);
+    if (answer == StructureController::FamilyAnswer::StaysOpen) return;
     closeFamilySelector();
-    m_table->setFocus();
+    // A new material is looked at and completed in the layer's properties.
+    if (answer == StructureController::FamilyAnswer::Changed)
+        m_layer->treeWidget()->setFocus();
+    else
+        m_table->setFocus();
 }
 
 // --- mouse and mode ------------------------------------------------------------------------------
@@ -353,6 +360,13 @@ void Estrutura::onCellDoubleClicked(int row, int col) {
 }
 
 bool Estrutura::eventFilter(QObject* watched, QEvent* event) {
+    // Esc leaves the family as it was.
+    if (watched == m_family && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeFamilySelector();
+        m_table->setFocus();
+        return true;
+    }
     if (watched == m_table->viewport() && event->type() == QEvent::Resize) fitColumns();
     if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonRelease &&
         !m_family->isVisible()) {

@@ -170,6 +170,14 @@ TEST(rodare_Estrutura, DoubleClicksOnTheGrid) {
     EXPECT_FALSE(f->isVisible()) << "opening it again closes it";
     EXPECT_TRUE(t->isEnabled());
 
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(1, 1).center());
+    ASSERT_TRUE(f->isVisible());
+    f->hidePopup();
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible()) << "Esc closes it";
+    EXPECT_TRUE(t->isEnabled());
+    EXPECT_EQ(p.project.layers[0].family, FamilyAsphaltConcrete);
+
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(4, 1).center());
     EXPECT_FALSE(f->isVisible()) << "the subgrade keeps its family";
 
