@@ -194,6 +194,17 @@ void Estrutura::setDesignedThickness(int row, double cm) {
     m_controller->showDesignedThickness(row, cm);
 }
 
+void Estrutura::applyEditedLayer(int row, const rodare::PavementLayer& result, bool ok) {
+    m_controller->applyEditedLayer(row, result, ok);
+}
+
+void Estrutura::showProperties() {
+    const int row = m_controller->highlightedRow();
+    if (row < 1) return;
+    m_layer->treeWidget()->setFocus();
+    emit propertiesRequested(row);
+}
+
 // --- painting ------------------------------------------------------------------------------------
 
 void Estrutura::paintIdentification() {
@@ -286,7 +297,7 @@ std::unique_ptr<QMenu> Estrutura::createStructureMenu() {
     connect(material, &QAction::triggered, this, &Estrutura::toggleFamilySelector);
     QAction* props = menu->addAction(QStringLiteral("Propriedades"));
     props->setEnabled(s.properties);
-    connect(props, &QAction::triggered, this, [this] { m_layer->treeWidget()->setFocus(); });
+    connect(props, &QAction::triggered, this, &Estrutura::showProperties);
     return menu;
 }
 
@@ -338,7 +349,7 @@ void Estrutura::onFamilyChosen(int index) {
     closeFamilySelector();
     // A new material is looked at and completed in the layer's properties.
     if (answer == StructureController::FamilyAnswer::Changed)
-        m_layer->treeWidget()->setFocus();
+        showProperties();
     else
         m_table->setFocus();
 }
@@ -356,7 +367,7 @@ void Estrutura::onCellDoubleClicked(int row, int col) {
     else if (action == D::DesignLayer)
         m_controller->selectDesignedLayer();
     else
-        m_layer->treeWidget()->setFocus();
+        showProperties();
 }
 
 bool Estrutura::eventFilter(QObject* watched, QEvent* event) {

@@ -59,6 +59,8 @@ class Estrutura : public QWidget {
     void setSummary(const QString& text);
     // The thickness search shows each new thickness of `row` (1-based) in the thickness column.
     void setDesignedThickness(int row, double cm);
+    // The material editor opened for propertiesRequested ended: the layer takes `result`.
+    void applyEditedLayer(int row, const rodare::PavementLayer& result, bool ok);
 
   signals:
     void changed();  // NotifyChanged: every change of the project made by the user
@@ -66,6 +68,8 @@ class Estrutura : public QWidget {
     void modeRequested(int mode);
     // "FV:"'s button: the vehicle-factor calculator should open on the project's axle mix.
     void vehicleFactorRequested();
+    // "Propriedades" (also after a new family): the material editor should open for `row`.
+    void propertiesRequested(int row);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +87,7 @@ class Estrutura : public QWidget {
     void closeFamilySelector();
     void onCellDoubleClicked(int row, int col);
     void onModeActivated(int index);
+    void showProperties();
 
     std::unique_ptr<rodare::StructureController> m_controller;
     CTabela* m_table = nullptr;

@@ -403,6 +403,14 @@ StructureController::FamilyAnswer StructureController::chooseFamily(int family) 
     return FamilyAnswer::Changed;
 }
 
+void StructureController::applyEditedLayer(int row, const PavementLayer& result, bool ok) {
+    if (row < 1 || row > m_project.layerCount) return;
+    m_project.layer(row - 1) = result;
+    refreshLayerTable();
+    emit layerPanelChanged();
+    if (ok) notifyChanged();
+}
+
 // --- traffic -------------------------------------------------------------------------------------
 
 QString StructureController::trafficValue(int id) const {

@@ -103,6 +103,10 @@ class StructureController : public QObject {
     // A value typed or chosen in the layer grid; `block` is the item's group's model block.
     void layerChanged(int id, const QString& text, int block);
 
+    // The material editor ended for `row` (1-based): the layer takes its result copy (unchanged
+    // after Cancel), the table is redrawn, and an OK is a change.
+    void applyEditedLayer(int row, const PavementLayer& result, bool ok);
+
     // Empties the summary, emits changed().
     void notifyChanged();
 

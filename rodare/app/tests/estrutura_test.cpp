@@ -181,6 +181,11 @@ TEST(rodare_Estrutura, DoubleClicksOnTheGrid) {
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(4, 1).center());
     EXPECT_FALSE(f->isVisible()) << "the subgrade keeps its family";
 
+    QSignalSpy props(p.page.get(), &Estrutura::propertiesRequested);
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(3, 4).center());
+    ASSERT_EQ(props.count(), 1) << "a double-click on the modulus asks for the material editor";
+    EXPECT_EQ(props[0][0].toInt(), 3);
+
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(3, 0).center());
     EXPECT_EQ(p.project.designedLayer, 3);
     EXPECT_EQ(p.grid().text(3, 0), ">> 3 <<");

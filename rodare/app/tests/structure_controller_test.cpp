@@ -460,3 +460,21 @@ TEST(rodare_StructureController, TrafficPanel) {
     EXPECT_EQ(e.c.trafficValue(10038), "5,00e+06");
     EXPECT_TRUE(groups[1].items[2].button);
 }
+
+TEST(rodare_StructureController, MaterialEditorResult) {
+    Editor e;
+    PavementLayer edited = e.fromLibrary(95);
+    edited.thickness = 18;
+    edited.modulus = 320;
+    e.c.applyEditedLayer(2, edited, false);
+    EXPECT_EQ(e.project.layers[1].thickness, 18) << "the layer takes the copy either way";
+    EXPECT_EQ(e.changed.count(), 0) << "Cancel is no change";
+    EXPECT_EQ(e.t().text(2, 4), "320");
+    edited.thickness = 22;
+    e.c.applyEditedLayer(2, edited, true);
+    EXPECT_EQ(e.project.layers[1].thickness, 22);
+    EXPECT_EQ(e.t().text(2, 3), "22,0");
+    EXPECT_EQ(e.changed.count(), 1);
+    e.c.applyEditedLayer(9, edited, true);
+    EXPECT_EQ(e.changed.count(), 1) << "no such row";
+}
