@@ -1,7 +1,16 @@
+// Rodare: the design program's window, or with "--" options a batch run without any widget.
+
 #include <QCoreApplication>
 #include <cstdio>
 
 #include "rodare/app/batch.h"
+
+#ifdef RODARE_WITH_WINDOW
+#include <QApplication>
+#include <unistd.h>
+
+#include "rodare/app/rodaredlg.h"
+#endif
 
 int main(int argc, char** argv) {
     QStringList args;
@@ -12,7 +21,22 @@ int main(int argc, char** argv) {
         QCoreApplication::setApplicationName(QStringLiteral("Rodare"));
         return rodare::RunBatch(args);
     }
-    // The window is not part of this build yet: say how the program can be used.
+#ifdef RODARE_WITH_WINDOW
+    // The report's browser refuses to start as root with its sandbox; only then is it turned off.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TRIVEL"));
+    QCoreApplication::setApplicationName(QStringLiteral("Rodare"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Rodare"));
+    CRodareDlg dlg(rodare::LibraryPaths::standard());
+    if (!dlg.startUp(args.join(u' '))) return 1;
+    dlg.show();
+    return app.exec();
+#else
+    // A build without widgets: say how the program can be used.
     std::fputs(rodare::BatchUsage().toUtf8().constData(), stdout);
     return args.isEmpty() ? 0 : 1;
+#endif
 }

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedLayout>
-#include <QStyle>
+#include <QPainter>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +21,46 @@
 using rodare::ResultsController;
 
 namespace {
+
+// The pictures of the two report buttons, drawn so that they look alike on every desktop.
+QIcon PrinterIcon() {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 70, 70), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 2.5, 9, 7));  // paper in
+    p.setBrush(QColor(120, 130, 140));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);  // body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 14.5, 11, 7));  // paper out
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
+    p.drawLine(QPointF(8.5, 19), QPointF(13.5, 19));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 200, 90));
+    p.drawEllipse(QPointF(18.5, 11.5), 1.2, 1.2);
+    return QIcon(pm);
+}
+
+QIcon BrowserIcon() {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF globe(2.5, 2.5, 19, 19);
+    p.setPen(QPen(QColor(30, 90, 160), 1.3));
+    p.setBrush(QColor(200, 228, 250));
+    p.drawEllipse(globe);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(8, 2.5, 8, 19));
+    p.drawLine(QPointF(2.5, 12), QPointF(21.5, 12));
+    p.drawLine(QPointF(12, 2.5), QPointF(12, 21.5));
+    p.drawLine(QPointF(4.5, 7), QPointF(19.5, 7));
+    p.drawLine(QPointF(4.5, 17), QPointF(19.5, 17));
+    return QIcon(pm);
+}
 
 // Tooltips wrap at 600 pixels.
 QString Tip(const QString& text) {
@@ -45,17 +85,18 @@ PlanGrafs::PlanGrafs(Prompter& prompter, QWidget* parent)
         b->setCheckable(true);
         b->setAutoDefault(false);
         b->setMinimumWidth(110);
+        // The chosen view stands out beyond the pressed look.
+        b->setStyleSheet(QStringLiteral("QPushButton:checked { font-weight: bold; }"));
         b->setToolTip(Tip(ResultsController::viewTooltip(ResultsController::View(v))));
         m_views->addButton(b, v);
         bar->addWidget(b);
     }
     bar->addStretch(1);
     m_openBrowser = new QToolButton(this);
-    m_openBrowser->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
+    m_openBrowser->setIcon(BrowserIcon());
     m_openBrowser->setToolTip(Tip(QStringLiteral("Abre o relatório no navegador de internet")));
     m_print = new QToolButton(this);
-    m_print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                      style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_print->setIcon(PrinterIcon());
     m_print->setToolTip(Tip(QStringLiteral("Envia o relatório para Impressora")));
     bar->addWidget(m_openBrowser);
     bar->addWidget(m_print);

@@ -172,8 +172,9 @@ TEST_F(Batch, InputProblemsStopTheRun) {
 }
 
 TEST_F(Batch, UsageAndBadArguments) {
+    // Without arguments the program opens its window; the usage is one option away.
     QProcess p;
-    p.start(QStringLiteral(RODARE_EXECUTABLE), QStringList{});
+    p.start(QStringLiteral(RODARE_EXECUTABLE), QStringList{QStringLiteral("--help")});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(

@@ -1,0 +1,328 @@
+#include "rodare/app/rodaredlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/ptbr.h"
+#include "rodare/app/estrutura.h"
+#include "rodare/app/fatorveiculodlg.h"
+#include "rodare/app/modelos.h"
+#include "rodare/app/plangrafs.h"
+#include "widgets/about_box.h"
+#include "widgets/status_line.h"
+
+using rodare::MainController;
+
+namespace {
+
+// The status icons: a green disc for a saved or new project, an orange one for a changed project.
+QIcon StateIcon(const QColor& colour) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour.darker(140), 1.5));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(4.5, 4.5, 15, 15));
+    return QIcon(pm);
+}
+
+// The program's icon: the layers of a pavement.
+QIcon ProgramIcon() {
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QColor layers[] = {QColor(60, 60, 60), QColor(150, 120, 80), QColor(200, 170, 110),
+                             QColor(170, 140, 100)};
+    for (int i = 0; i < 4; ++i) p.fillRect(4, 8 + i * 13, 56, i == 0 ? 9 : 13, layers[i]);
+    p.fillRect(10, 11, 14, 3, Qt::white);
+    p.fillRect(40, 11, 14, 3, Qt::white);
+    return QIcon(pm);
+}
+
+// The keys the main window takes before any page or control sees them.
+bool IsWindowKey(const QKeyEvent* k) {
+    const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    switch (k->key()) {
+        case Qt::Key_F1:
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+            return mods == Qt::NoModifier || (k->key() == Qt::Key_F1 && mods == Qt::AltModifier);
+        case Qt::Key_A:
+        case Qt::Key_B:
+        case Qt::Key_N:
+        case Qt::Key_R:
+            return mods == Qt::ControlModifier;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+CRodareDlg::CRodareDlg(const rodare::LibraryPaths& paths, QWidget* parent)
+    : QDialog(parent), m_prompter(this), m_controller(m_prompter, m_monitor, paths) {
+    setWindowTitle(MainController::windowCaption());
+    setWindowIcon(ProgramIcon());
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_monitor.setWindow(this);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 0);
+    root->setSpacing(2);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(false);
+    // Tabs half as wide again as their texts need.
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 130px; padding: 5px 18px; }"));
+    m_structure = new Estrutura(m_controller.project(), m_controller.library(), m_prompter, m_tabs);
+    m_models = new Modelos(m_controller.parameters(), m_prompter, m_tabs);
+    m_results = new PlanGrafs(m_prompter, m_tabs);
+    m_tabs->addTab(m_structure, QStringLiteral("ESTRUTURA"));
+    m_tabs->addTab(m_models, QStringLiteral("MODELAGEM"));
+    m_tabs->addTab(m_results, QStringLiteral("RESULTADOS"));
+    root->addWidget(m_tabs, 1);
+
+    buildStatusLine();
+    root->addWidget(m_status);
+    m_monitor.setStatusLine(m_status);
+    buildMenu();
+
+    m_about = new AboutBox(this, QStringLiteral("Sobre o programa Rodare"), windowIcon(), {});
+    m_about->hide();
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CRodareDlg::onTabChosen);
+    connect(m_structure, &Estrutura::changed, this, &CRodareDlg::onProjectChanged);
+    connect(m_models, &Modelos::changed, this, &CRodareDlg::onProjectChanged);
+    connect(m_structure, &Estrutura::modeRequested, this,
+            [this](int mode) { m_controller.newProject(mode); });
+    connect(m_structure, &Estrutura::vehicleFactorRequested, this, [this] {
+        CFatorVeiculoDlg dlg(m_controller.project(), m_prompter, this);
+        if (!dlg.exec()) return;
+        m_structure->refresh();
+        m_controller.projectChanged();
+    });
+
+    connect(&m_controller, &MainController::stateChanged, this, &CRodareDlg::paintState);
+    connect(&m_controller, &MainController::projectReloaded, this, &CRodareDlg::refreshPages);
+    connect(&m_controller, &MainController::pageChanged, this, &CRodareDlg::showPage);
+    connect(&m_controller, &MainController::summaryChanged, m_structure, &Estrutura::setSummary);
+    connect(&m_controller, &MainController::layerThicknessShown, this,
+            [this](int row, const QString& text) {
+                m_structure->setDesignedThickness(row, ptbr::parseNumber(text));
+            });
+    connect(&m_controller, &MainController::busyChanged, this, [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    connect(&m_controller, &MainController::resultsReset, m_results, &PlanGrafs::reset);
+    connect(&m_controller, &MainController::reportWritten, this,
+            [this] { m_results->showResults(m_controller.project(), m_controller.results()); });
+
+    qApp->installEventFilter(this);
+    resize(1180, 760);
+}
+
+CRodareDlg::~CRodareDlg() { qApp->removeEventFilter(this); }
+
+bool CRodareDlg::startUp(const QString& commandLine) {
+    const bool ok = m_controller.startUp(commandLine);
+    paintState();
+    return ok;
+}
+
+QAction* CRodareDlg::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+void CRodareDlg::buildMenu() {
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    const auto add = [this](QMenu* menu, const char* name, const QString& text,
+                            const QKeySequence& key, auto slot) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    MainController& c = m_controller;
+    QMenu* file = bar->addMenu(QStringLiteral("&Arquivo"));
+    add(file, "newPavement", QStringLiteral("Pavimento &Novo"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        [&c] { c.newPavement(); });
+    QMenu* reinforcement = file->addMenu(QStringLiteral("&Reforço"));
+    add(reinforcement, "newReinforcement", QStringLiteral("Dados Novos"), {},
+        [&c] { c.newReinforcement(); });
+    add(reinforcement, "importBackAnalysis", QStringLiteral("Importar Retroanálise"), {},
+        [&c] { c.importBackAnalysis(); });
+    file->addSeparator();
+    add(file, "open", QStringLiteral("&Abrir..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+        [&c] { c.open(); });
+    add(file, "save", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_B),
+        [&c] { c.save(); });
+    add(file, "saveAs", QStringLiteral("Salvar &como..."), {}, [&c] { c.saveAs(); });
+    file->addSeparator();
+    // Alt+F4 is the window manager's key; the label only says so.
+    add(file, "exit", QStringLiteral("Sai&r\tAlt+F4"), {}, [this] { close(); });
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Editar"));
+    add(edit, "showStructure", QStringLiteral("&Estrutura..."), {},
+        [&c] { c.selectPage(rodare::PageStructure); });
+    add(edit, "showModels", QStringLiteral("&Modelagem..."), {},
+        [&c] { c.selectPage(rodare::PageModels); });
+    edit->addSeparator();
+    add(edit, "restoreLibrary", QStringLiteral("Recuperar a Base de Dados"), {},
+        [&c] { c.restoreLibrary(); });
+
+    QMenu* analysis = bar->addMenu(QStringLiteral("A&nálise"));
+    add(analysis, "design", QStringLiteral("&Dimensionar"), QKeySequence(Qt::Key_F2),
+        [this] { onDesign(); });
+    add(analysis, "evaluate", QStringLiteral("A&valiar a estrutura"), QKeySequence(Qt::Key_F3),
+        [this] { onEvaluate(); });
+    analysis->addSeparator();
+    add(analysis, "exportKelo", QStringLiteral("&Tensões e Deformações no Kelo"), {},
+        [&c] { c.exportToKelo(); });
+    add(analysis, "results", QStringLiteral("&Resultados"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        [&c] { c.selectPage(rodare::PageResults); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Ajuda"));
+    add(help, "help", QStringLiteral("&Conteúdo"), QKeySequence(Qt::Key_F1), [&c] { c.help(); });
+    add(help, "about", QStringLiteral("&Sobre..."), QKeySequence(Qt::ALT | Qt::Key_F1),
+        [this] { showAbout(); });
+}
+
+void CRodareDlg::buildStatusLine() {
+    m_status = new StatusLine(this);
+    m_status->setPartEdges(
+        {StatusLine::fraction(0.03), StatusLine::fraction(0.48), StatusLine::fraction(0.60)});
+    m_status->setIconPart(0);
+    // Index 0: changed, index 1: saved or new.
+    m_status->setIcons({StateIcon(QColor(240, 150, 40)), StateIcon(QColor(70, 170, 80))});
+    m_status->setProgressPart(3);
+    m_status->setProgressRange(0, 100);
+    m_status->setProgressValue(0);
+}
+
+void CRodareDlg::paintState() {
+    m_status->setIconIndex(m_controller.statusIcon());
+    if (m_controller.statusIsPath()) {
+        // 0,47 of the client width at 96 dpi, as the part grows with the window.
+        m_status->setPath(1, m_controller.statusFileText());
+    } else {
+        m_status->setText(1, m_controller.statusFileText());
+    }
+    m_status->setText(2, m_controller.statusModeText());
+    if (!m_controller.analysed() && !m_monitor.running()) m_status->setProgressValue(0);
+}
+
+void CRodareDlg::refreshPages() {
+    m_structure->refresh();
+    m_models->setProject(&m_controller.project());
+    m_models->refresh();
+}
+
+void CRodareDlg::showPage(int page) {
+    m_showingPage = true;
+    m_tabs->setCurrentIndex(page);
+    m_showingPage = false;
+    if (page == rodare::PageModels) {
+        m_models->setProject(&m_controller.project());
+        m_models->refresh();
+    }
+}
+
+void CRodareDlg::onTabChosen(int index) {
+    if (m_showingPage) return;
+    // The controller answers with pageChanged: the chosen page, or the previous one again.
+    m_controller.selectPage(index);
+}
+
+void CRodareDlg::onProjectChanged() { m_controller.projectChanged(); }
+
+void CRodareDlg::runAnalysis(bool design) {
+    if (m_monitor.running()) return;
+    m_monitor.begin();
+    if (design)
+        m_controller.design();
+    else
+        m_controller.evaluate();
+    m_monitor.end();
+    paintState();
+}
+
+void CRodareDlg::onDesign() { runAnalysis(true); }
+void CRodareDlg::onEvaluate() { runAnalysis(false); }
+
+void CRodareDlg::showAbout() {
+    // The library version is read anew: a restore may have changed it.
+    delete m_about;
+    m_about = new AboutBox(this, QStringLiteral("Sobre o programa Rodare"), windowIcon(),
+                           m_controller.aboutLines());
+    m_about->setLink(QStringLiteral("Clique para acessar a ajuda"), m_controller.helpPath(),
+                     &m_prompter);
+    m_about->setModal(false);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+bool CRodareDlg::eventFilter(QObject* watched, QEvent* e) {
+    // The window's keys win over the pages' controls (a text box would keep Ctrl+A for itself).
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && IsWindowKey(static_cast<QKeyEvent*>(e))) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void CRodareDlg::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The window cannot be made smaller than it opened.
+    if (!m_sizeFixed) {
+        setMinimumSize(size());
+        m_sizeFixed = true;
+    }
+}
+
+void CRodareDlg::keyPressEvent(QKeyEvent* e) {
+    // Enter would press a page's button (the dialog's default-button rule) and Esc would close.
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            e->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(e);
+    }
+}
+
+void CRodareDlg::closeEvent(QCloseEvent* e) {
+    if (m_monitor.running()) {
+        e->ignore();
+        return;
+    }
+    if (m_closing || m_controller.requestExit()) {
+        m_closing = true;
+        e->accept();
+        QDialog::done(QDialog::Rejected);
+    } else {
+        e->ignore();
+    }
+}

@@ -1,0 +1,193 @@
+// The main window driven as a user would, on the offscreen platform.
+#include "rodare/app/rodaredlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "grid/ctabela.h"
+#include "rodare/app/estrutura.h"
+#include "rodare/app/plangrafs.h"
+#include "rodare/project/tests/test_library.h"
+#include "widgets/status_line.h"
+
+using namespace rodare;
+using rodare::testing::TestLibrary;
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "rodare_window_test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: tearing Qt down among the other statics at exit crashes.
+    static QApplication* app = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        // The report's browser refuses to start as root with its sandbox.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+QString ProjectData(const char* name) {
+    return QStringLiteral(RODARE_PROJECT_TEST_DATA "/") + QLatin1String(name);
+}
+
+struct Shown {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next modal message box with the button of that text.
+void AnswerNextBox(const QString& button, Shown* shown) {
+    QTimer::singleShot(0, [button, shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown->text = box->text();
+        shown->icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(u'&') == button) b->click();
+    });
+}
+
+struct Window {
+    bool started = (App(), true);  // before any widget
+    TestLibrary library;
+    QTemporaryDir work;
+    CRodareDlg dlg{library.paths};
+    explicit Window(const QString& commandLine = {}) {
+        dlg.controller().setReportPath(work.filePath(QStringLiteral("rodare.htm")));
+        dlg.resultsPage()->controller().setReportPath(work.filePath(QStringLiteral("rodare.htm")));
+        EXPECT_TRUE(dlg.startUp(commandLine));
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    StatusLine* status() const { return dlg.statusLine(); }
+};
+
+}  // namespace
+
+TEST(RodareWindow, OpensOnANewPavementProject) {
+    Window w;
+    EXPECT_EQ(w.dlg.windowTitle(), QStringLiteral("Rodare - v.1.1.5.0 - dezembro/2020"));
+    ASSERT_EQ(w.dlg.tabs()->count(), 3);
+    EXPECT_EQ(w.dlg.tabs()->tabText(0), QStringLiteral("ESTRUTURA"));
+    EXPECT_EQ(w.dlg.tabs()->tabText(1), QStringLiteral("MODELAGEM"));
+    EXPECT_EQ(w.dlg.tabs()->tabText(2), QStringLiteral("RESULTADOS"));
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 0);
+    EXPECT_EQ(w.status()->partCount(), 4);
+    EXPECT_EQ(w.status()->iconIndex(), 1);
+    EXPECT_EQ(w.status()->text(1), QStringLiteral("Projeto novo"));
+    EXPECT_EQ(w.status()->text(2), QStringLiteral("NÍVEL <A>"));
+    EXPECT_EQ(w.status()->progressBar()->value(), 0);
+    EXPECT_TRUE(w.dlg.structurePage()->summaryBox()->toPlainText().isEmpty());
+}
+
+TEST(RodareWindow, TheResultsTabWaitsForAnAnalysis) {
+    Window w;
+    Shown shown;
+    AnswerNextBox(QStringLiteral("OK"), &shown);
+    w.dlg.tabs()->setCurrentIndex(2);
+    EXPECT_EQ(shown.text, kNotAnalysedText);
+    EXPECT_EQ(shown.icon, QMessageBox::Information);
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 0);
+}
+
+TEST(RodareWindow, F3FillsTheSummaryAndMarksTheProjectModified) {
+    Window w;
+    w.dlg.structurePage()->projectNameEdit()->setFocus();
+    // The window's key, even with the focus in a text box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_TRUE(w.dlg.controller().analysed());
+    EXPECT_FALSE(w.dlg.structurePage()->summaryBox()->toPlainText().isEmpty());
+    QString summary = w.dlg.controller().summary();
+    summary.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(w.dlg.structurePage()->summaryBox()->toPlainText(), summary);
+    EXPECT_EQ(w.status()->iconIndex(), 0);
+    EXPECT_EQ(w.status()->progressBar()->value(), w.status()->progressBar()->maximum());
+
+    // Now the results tab opens, on the monthly table when chosen.
+    w.dlg.tabs()->setCurrentIndex(2);
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 2);
+    EXPECT_TRUE(QFile::exists(w.work.filePath(QStringLiteral("rodare.htm"))));
+    w.dlg.resultsPage()->viewButton(ResultsController::MonthlyDamage)->click();
+    const GridModel* table = w.dlg.resultsPage()->table()->model();
+    EXPECT_EQ(table->rows(), w.dlg.controller().results().monthCount + 1);
+    EXPECT_EQ(table->text(0, 0), QStringLiteral("Mês"));
+    EXPECT_TRUE(w.dlg.resultsPage()->table()->isVisible());
+    EXPECT_FALSE(w.dlg.resultsPage()->printButton()->isVisible());
+}
+
+TEST(RodareWindow, AChangeInAPageDropsTheAnalysis) {
+    Window w;
+    QTest::keyClick(&w.dlg, Qt::Key_F3);
+    ASSERT_TRUE(w.dlg.controller().analysed());
+    emit w.dlg.structurePage()->changed();
+    EXPECT_FALSE(w.dlg.controller().analysed());
+    EXPECT_TRUE(w.dlg.controller().modified());
+    EXPECT_EQ(w.status()->iconIndex(), 0);
+    EXPECT_EQ(w.status()->progressBar()->value(), 0);
+}
+
+TEST(RodareWindow, AProjectNamedOnTheCommandLineOpens) {
+    TestLibrary probe;  // the copied file must not be the fixture itself: opening may save
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("obra.pvt"));
+    ASSERT_TRUE(QFile::copy(ProjectData("two_layers_v1021.pvt"), copy));
+    Window w(u'"' + copy + u'"');
+    EXPECT_EQ(w.dlg.controller().project().layerCount, 2);
+    EXPECT_EQ(w.status()->text(1), copy);
+    EXPECT_EQ(w.status()->iconIndex(), 1);
+    EXPECT_EQ(w.dlg.structurePage()->projectNameEdit()->text(),
+              QStringLiteral("Rodovia BR-116, km 12 ao km 30"));
+}
+
+TEST(RodareWindow, ClosingAChangedProjectAsksAndCancelKeepsTheWindow) {
+    Window w;
+    emit w.dlg.structurePage()->changed();
+    Shown shown;
+    AnswerNextBox(QStringLiteral("Cancelar"), &shown);
+    w.dlg.close();
+    EXPECT_EQ(shown.text, kSaveQuestionText);
+    EXPECT_TRUE(w.dlg.isVisible());
+    Shown again;
+    AnswerNextBox(QStringLiteral("Não"), &again);
+    w.dlg.close();
+    EXPECT_FALSE(w.dlg.isVisible());
+}
+
+TEST(RodareWindow, EscapeAndEnterDoNotCloseTheWindow) {
+    Window w;
+    QTest::keyClick(&w.dlg, Qt::Key_Escape);
+    QTest::keyClick(&w.dlg, Qt::Key_Return);
+    EXPECT_TRUE(w.dlg.isVisible());
+}
+
+TEST(RodareWindow, EscapeDuringARunIsHeardAndOtherInputSwallowed) {
+    Window w;
+    WindowRunMonitor& m = w.dlg.monitor();
+    m.begin();
+    QTest::keyClick(w.dlg.tabs(), Qt::Key_Escape);
+    QTest::keyClick(w.dlg.tabs(), Qt::Key_Right);  // would move to the next tab
+    EXPECT_TRUE(m.pollCancel());
+    EXPECT_FALSE(m.pollCancel());  // heard once
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 0);
+    m.end();
+    EXPECT_FALSE(m.running());
+}
