@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -131,7 +133,11 @@ CRodareDlg::CRodareDlg(const rodare::LibraryPaths& paths, QWidget* parent)
             [this] { m_results->showResults(m_controller.project(), m_controller.results()); });
 
     qApp->installEventFilter(this);
-    resize(1180, 760);
+    // The opening size is also the smallest: it must fit a 768-pixel-high laptop screen.
+    QSize size(1180, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.92);
+    resize(size);
 }
 
 CRodareDlg::~CRodareDlg() { qApp->removeEventFilter(this); }
@@ -217,6 +223,12 @@ void CRodareDlg::buildStatusLine() {
 }
 
 void CRodareDlg::paintState() {
+    if (m_controller.fatal() && !m_closing) {
+        // The library cannot be used (the user has been told): the program ends.
+        m_closing = true;
+        QTimer::singleShot(0, this, [] { QCoreApplication::exit(1); });
+        return;
+    }
     m_status->setIconIndex(m_controller.statusIcon());
     if (m_controller.statusIsPath()) {
         // 0,47 of the client width at 96 dpi, as the part grows with the window.
