@@ -188,6 +188,11 @@ void Estrutura::refresh() {
     fitColumns();
 }
 
+void Estrutura::rebuildForNewProject() {
+    m_controller->layerTable().highlightRow(0);
+    refresh();
+}
+
 void Estrutura::setSummary(const QString& text) { m_controller->setSummary(text); }
 
 void Estrutura::setDesignedThickness(int row, double cm) {

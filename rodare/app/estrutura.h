@@ -56,6 +56,8 @@ class Estrutura : public QWidget {
   public slots:
     // Redraws everything from the Project (new, open, import, after an analysis).
     void refresh();
+    // The same for a project that replaced the previous one (new, open, import): row 1 highlighted.
+    void rebuildForNewProject();
     void setSummary(const QString& text);
     // The thickness search shows each new thickness of `row` (1-based) in the thickness column.
     void setDesignedThickness(int row, double cm);

@@ -194,6 +194,11 @@ void StructureController::refresh() {
     emit summaryChanged();
 }
 
+void StructureController::rebuildForNewProject() {
+    m_table.highlightRow(0);
+    refresh();
+}
+
 void StructureController::highlightRow(int row) {
     if (row < 1 || row > m_project.layerCount || row == m_table.highlightedRow()) return;
     m_table.highlightRow(row);

@@ -56,6 +56,8 @@ class StructureController : public QObject {
     void refreshLayerTable();
     // Everything from the project; the highlighted row stays when it still exists, else row 1.
     void refresh();
+    // A new, opened or imported project: as refresh(), with row 1 highlighted.
+    void rebuildForNewProject();
     // 1-based layer row (grid row), 0 for none.
     int highlightedRow() const { return m_table.highlightedRow(); }
     void highlightRow(int row);

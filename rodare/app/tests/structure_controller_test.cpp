@@ -478,3 +478,15 @@ TEST(rodare_StructureController, MaterialEditorResult) {
     e.c.applyEditedLayer(9, edited, true);
     EXPECT_EQ(e.changed.count(), 1) << "no such row";
 }
+
+TEST(rodare_StructureController, RefreshKeepsTheRowANewProjectStartsOnTheFirst) {
+    Editor e;
+    e.t().highlightRow(3);
+    e.c.refresh();
+    EXPECT_EQ(e.c.highlightedRow(), 3);
+    ASSERT_EQ(ResetForNewProject(e.project, ModeReinforcement, e.library, {}), LibraryStatus::Ok);
+    e.c.rebuildForNewProject();
+    EXPECT_EQ(e.c.highlightedRow(), 1);
+    EXPECT_EQ(e.t().colData(3), GridModel::LockMark);
+    EXPECT_EQ(e.changed.count(), 0) << "redrawing is no change";
+}
