@@ -18,7 +18,9 @@
 #include "rodare/app/fatorveiculodlg.h"
 #include "rodare/app/modelos.h"
 #include "rodare/app/plangrafs.h"
+#include "grid/ctabela.h"
 #include "widgets/about_box.h"
+#include "widgets/property_grid.h"
 #include "widgets/status_line.h"
 
 using rodare::MainController;
@@ -266,6 +268,10 @@ void CRodareDlg::onProjectChanged() { m_controller.projectChanged(); }
 
 void CRodareDlg::runAnalysis(bool design) {
     if (m_monitor.running()) return;
+    // A value typed but not yet committed counts in the run, as it would after a click elsewhere.
+    m_structure->layerTable()->commitEdit();
+    m_structure->trafficGrid()->commitEdit();
+    m_structure->layerGrid()->commitEdit();
     m_monitor.begin();
     if (design)
         m_controller.design();

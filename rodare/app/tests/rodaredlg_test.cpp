@@ -191,3 +191,54 @@ TEST(RodareWindow, EscapeDuringARunIsHeardAndOtherInputSwallowed) {
     m.end();
     EXPECT_FALSE(m.running());
 }
+
+TEST(RodareWindow, CtrlROpensTheResultsOnlyAfterAnAnalysis) {
+    Window w;
+    Shown shown;
+    AnswerNextBox(QStringLiteral("OK"), &shown);
+    QTest::keyClick(&w.dlg, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(shown.text, kNotAnalysedText);
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 0);
+    // The offscreen platform does not give the activation back after the box.
+    QApplication::setActiveWindow(&w.dlg);
+    QTest::keyClick(&w.dlg, Qt::Key_F3);
+    QTest::keyClick(&w.dlg, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 2);
+}
+
+TEST(RodareWindow, ANewProjectBringsTheResultsBackToTheReportAndOpeningKeepsTheView) {
+    Window w;
+    QTest::keyClick(&w.dlg, Qt::Key_F3);
+    w.dlg.tabs()->setCurrentIndex(2);
+    w.dlg.resultsPage()->viewButton(ResultsController::LayerRut)->click();
+    ASSERT_EQ(w.dlg.resultsPage()->controller().view(), ResultsController::LayerRut);
+
+    Shown save;
+    AnswerNextBox(QStringLiteral("Não"), &save);
+    ASSERT_TRUE(w.dlg.controller().openProjectPath(ProjectData("two_layers_v1100.pvt")));
+    EXPECT_EQ(w.dlg.tabs()->currentIndex(), 0);
+    EXPECT_EQ(w.dlg.resultsPage()->controller().view(), ResultsController::LayerRut);
+
+    QTest::keyClick(&w.dlg, Qt::Key_N, Qt::ControlModifier);  // not modified: no question
+    EXPECT_EQ(w.dlg.resultsPage()->controller().view(), ResultsController::FullReport);
+    EXPECT_TRUE(w.dlg.resultsPage()->viewButton(ResultsController::FullReport)->isChecked());
+    EXPECT_EQ(w.dlg.controller().project().layerCount, 4);
+}
+
+TEST(RodareWindow, TheWindowKeysWinOverATextBox) {
+    Window w;
+    QLineEdit* name = w.dlg.structurePage()->projectNameEdit();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Trecho 1"));
+    // Ctrl+A would select the text; here it is the window's "Abrir" and its file dialog.
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            modal->close();
+        }
+    });
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_FALSE(name->hasSelectedText());
+}
