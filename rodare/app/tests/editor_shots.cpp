@@ -1,4 +1,4 @@
-// Pictures of the models tab and of the vehicle-factor calculator for a look by eye:
+// Pictures of the models tab, the vehicle-factor calculator and the material editor for a look:
 //   xvfb-run -a editor_shots <master rodare.md_> <output folder>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include "rodare/analysis/traffic_laws.h"
 #include "rodare/app/fatorveiculodlg.h"
 #include "rodare/app/modelos.h"
+#include "rodare/app/propmateriais.h"
 #include "rodare/project/new_project.h"
 #include "widgets/property_grid.h"
 
@@ -57,5 +58,11 @@ int main(int argc, char** argv) {
     dlg.axleList()->setCurrentRow(3);
     QTest::qWait(50);
     dlg.grab().save(out.filePath("fatorveiculo.png"));
+
+    PropMateriais editor(library, project.mode, prompter);
+    editor.load(1, project.layer(0));
+    editor.show();
+    QTest::qWait(50);
+    editor.grab().save(out.filePath("propmateriais.png"));
     return 0;
 }
