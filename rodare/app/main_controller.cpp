@@ -118,7 +118,7 @@ bool MainController::resetProject(int mode) {
     m_filePath.clear();
     m_analysis->projectReplaced();
     emit resultsReset();
-    emit projectReloaded();
+    emit projectReplaced();
     showPage(PageStructure);
     emit stateChanged();
     return true;
@@ -150,7 +150,7 @@ bool MainController::importBackAnalysis(const QString& path) {
     m_analysis->projectReplaced();
     emit resultsReset();
     if (result == BackAnalysisImport::LibraryFatal) m_fatal = true;
-    emit projectReloaded();
+    emit projectReplaced();
     showPage(PageStructure);
     if (result == BackAnalysisImport::Imported)
         projectChanged();
@@ -189,7 +189,7 @@ bool MainController::openProjectPath(const QString& given) {
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_untitled = false;
     m_analysis->projectReplaced();
-    emit projectReloaded();
+    emit projectReplaced();
     showPage(PageStructure);
     emit stateChanged();
     if (m_project.materialAddedOnLoad) {

@@ -100,8 +100,11 @@ class MainController : public QObject {
   signals:
     // Status line, icon, caption and menus.
     void stateChanged();
-    // The project was replaced or rewritten (new, open, import, analysis): redraw every page.
+    // The project was rewritten in place (analysis) or must be shown again (a declined new
+    // project): redraw every page.
     void projectReloaded();
+    // Another project took its place (new, open, import): the pages start on it afresh.
+    void projectReplaced();
     void pageChanged(int page);
     void summaryChanged(const QString& text);
     void layerThicknessShown(int row, const QString& text);

@@ -118,6 +118,11 @@ CRodareDlg::CRodareDlg(const rodare::LibraryPaths& paths, QWidget* parent)
 
     connect(&m_controller, &MainController::stateChanged, this, &CRodareDlg::paintState);
     connect(&m_controller, &MainController::projectReloaded, this, &CRodareDlg::refreshPages);
+    connect(&m_controller, &MainController::projectReplaced, this, [this] {
+        m_structure->rebuildForNewProject();
+        m_models->setProject(&m_controller.project());
+        m_models->refresh();
+    });
     connect(&m_controller, &MainController::pageChanged, this, &CRodareDlg::showPage);
     connect(&m_controller, &MainController::summaryChanged, m_structure, &Estrutura::setSummary);
     connect(&m_controller, &MainController::layerThicknessShown, this,

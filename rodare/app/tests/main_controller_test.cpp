@@ -120,7 +120,9 @@ TEST(MainController, OpenAsksThroughTheFileDialog) {
     EXPECT_TRUE(s.prompter.shown.empty());
     EXPECT_TRUE(s.c.untitled());
     s.prompter.fileNames = {ProjectData("two_layers_v1021.pvt")};
+    QSignalSpy replaced(&s.c, &MainController::projectReplaced);
     EXPECT_TRUE(s.c.open());
+    EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(s.c.project().projectName, QStringLiteral("Rodovia BR-116, km 12 ao km 30"));
     EXPECT_FALSE(s.c.untitled());
 }
@@ -130,6 +132,7 @@ TEST(MainController, CancelToTheSaveQuestionStopsANewProject) {
     s.startChanged();
     s.c.project().projectName = QStringLiteral("obra");
     QSignalSpy reloaded(&s.c, &MainController::projectReloaded);
+    QSignalSpy replaced(&s.c, &MainController::projectReplaced);
     s.prompter.answers = {Prompter::Answer::Cancel};
     EXPECT_FALSE(s.c.newReinforcement());
     ASSERT_EQ(s.prompter.shown.size(), 1u);
@@ -141,6 +144,7 @@ TEST(MainController, CancelToTheSaveQuestionStopsANewProject) {
     EXPECT_TRUE(s.c.modified());
     // The pages show the project's mode again (the selector may show the other one).
     EXPECT_EQ(reloaded.count(), 1);
+    EXPECT_EQ(replaced.count(), 0);
 }
 
 TEST(MainController, NoToTheSaveQuestionStartsTheNewProject) {
