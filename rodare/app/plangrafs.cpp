@@ -85,8 +85,6 @@ PlanGrafs::PlanGrafs(Prompter& prompter, QWidget* parent)
         b->setCheckable(true);
         b->setAutoDefault(false);
         b->setMinimumWidth(110);
-        // The chosen view stands out beyond the pressed look.
-        b->setStyleSheet(QStringLiteral("QPushButton:checked { font-weight: bold; }"));
         b->setToolTip(Tip(ResultsController::viewTooltip(ResultsController::View(v))));
         m_views->addButton(b, v);
         bar->addWidget(b);
