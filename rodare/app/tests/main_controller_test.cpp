@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "rodare/analysis/kelo_export.h"
+#include "rodare/project/library_setup.h"
 #include "rodare/project/project_file.h"
 #include "rodare/project/tests/test_library.h"
 
@@ -378,6 +379,28 @@ TEST(MainController, TheAboutBoxNamesBothVersions) {
     EXPECT_TRUE(lines.contains(QStringLiteral("versão da base de dados: 1100")));
     EXPECT_EQ(MainController::windowCaption(),
               QStringLiteral("Rodare - v.1.1.5.0 - dezembro/2020"));
+}
+
+TEST(MainController, RestoringTheLibraryStartsANewProjectAndNoMeansNothing) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    s.c.project().projectName = QStringLiteral("obra");
+    s.c.projectChanged();
+    s.prompter.answers = {Prompter::Answer::No};
+    s.c.restoreLibrary();
+    EXPECT_EQ(s.prompter.shown.size(), 1u);
+    EXPECT_EQ(s.c.project().projectName, QStringLiteral("obra"));
+    EXPECT_TRUE(s.c.modified());
+
+    // Yes: the library is the master again and the changed project is dropped without a question.
+    s.prompter.shown.clear();
+    s.prompter.answers = {Prompter::Answer::Yes};
+    s.c.restoreLibrary();
+    EXPECT_EQ(s.prompter.shown[0].text, kRestoreQuestionText);
+    EXPECT_TRUE(s.c.project().projectName.isEmpty());
+    EXPECT_FALSE(s.c.modified());
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_EQ(s.c.project().layerCount, 4);
 }
 
 int main(int argc, char** argv) {

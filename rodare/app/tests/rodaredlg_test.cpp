@@ -200,7 +200,8 @@ TEST(RodareWindow, CtrlROpensTheResultsOnlyAfterAnAnalysis) {
     EXPECT_EQ(shown.text, kNotAnalysedText);
     EXPECT_EQ(w.dlg.tabs()->currentIndex(), 0);
     // The offscreen platform does not give the activation back after the box.
-    QApplication::setActiveWindow(&w.dlg);
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
     QTest::keyClick(&w.dlg, Qt::Key_F3);
     QTest::keyClick(&w.dlg, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(w.dlg.tabs()->currentIndex(), 2);
