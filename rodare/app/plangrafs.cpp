@@ -1,5 +1,6 @@
 #include "rodare/app/plangrafs.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -204,12 +205,17 @@ void PlanGrafs::printReport() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Visualizar impressão do relatório"));
+    // Room for a readable page.
+    preview.resize(window()->size() * 0.9);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        // The view prints asynchronously; the preview needs the pages before it goes on.
+        // The view prints asynchronously; the preview needs the pages before it goes on. Laying
+        // out a long report takes a few seconds.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         QEventLoop loop;
         connect(m_browser, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
         m_browser->print(p);
         loop.exec();
+        QApplication::restoreOverrideCursor();
     });
     preview.exec();
 }
