@@ -224,7 +224,7 @@ bool MainController::saveProject() {
     const bool written = WriteProjectFile(m_project, path);
     emit busyChanged(false);
     if (!written) {
-        // Unlike the old program the chosen path is not kept: the project still has no file there.
+        // The chosen path is kept only once the file is written: the project has no file there.
         fileOpenError();
         return false;
     }
