@@ -18,6 +18,7 @@
 #include "rodare/app/fatorveiculodlg.h"
 #include "rodare/app/modelos.h"
 #include "rodare/app/plangrafs.h"
+#include "rodare/app/propmateriais.h"
 #include "grid/ctabela.h"
 #include "widgets/about_box.h"
 #include "widgets/property_grid.h"
@@ -114,6 +115,13 @@ CRodareDlg::CRodareDlg(const rodare::LibraryPaths& paths, QWidget* parent)
         if (!dlg.exec()) return;
         m_structure->refresh();
         m_controller.projectChanged();
+    });
+
+    connect(m_structure, &Estrutura::propertiesRequested, this, [this](int row) {
+        rodare::Project& project = m_controller.project();
+        PropMateriais dlg(m_controller.library(), project.mode, m_prompter, this);
+        const bool ok = dlg.edit(row, project.layer(row - 1));
+        m_structure->applyEditedLayer(row, dlg.result(), ok);
     });
 
     connect(&m_controller, &MainController::stateChanged, this, &CRodareDlg::paintState);

@@ -243,3 +243,30 @@ TEST(RodareWindow, TheWindowKeysWinOverATextBox) {
     EXPECT_TRUE(dialogShown);
     EXPECT_FALSE(name->hasSelectedText());
 }
+
+// "Propriedades" opens the material editor on the highlighted layer; Cancel leaves the layer as
+// it was, OK hands the dialog's copy back and marks the project changed.
+TEST(RodareWindow, PropertiesOpenTheMaterialEditorOfTheLayer) {
+    Window w;
+    const PavementLayer before = w.dlg.controller().project().layer(0);
+    QString title;
+    auto closeEditor = [&title](bool ok) {
+        QTimer::singleShot(0, [&title, ok] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            title = dlg->windowTitle();
+            ok ? dlg->accept() : dlg->reject();
+        });
+    };
+    closeEditor(false);
+    emit w.dlg.structurePage()->propertiesRequested(1);
+    EXPECT_EQ(title, QStringLiteral("Propriedades da Camada 1"));
+    EXPECT_EQ(w.dlg.controller().project().layer(0).cod(), before.cod());
+    EXPECT_DOUBLE_EQ(w.dlg.controller().project().layer(0).thickness, before.thickness);
+    EXPECT_FALSE(w.dlg.controller().modified());
+
+    closeEditor(true);
+    emit w.dlg.structurePage()->propertiesRequested(1);
+    EXPECT_EQ(w.dlg.controller().project().layer(0).cod(), before.cod());
+    EXPECT_TRUE(w.dlg.controller().modified());
+}
