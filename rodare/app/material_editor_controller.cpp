@@ -1,5 +1,7 @@
 #include "rodare/app/material_editor_controller.h"
 
+#include "rodare/project/layer_rules.h"
+
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "rodare/analysis/damage_models.h"
@@ -316,24 +318,7 @@ bool MaterialEditorController::edit(int id, int modelType, const QString& text) 
 }
 
 void MaterialEditorController::setLinkedThickness(int editedId) {
-    PavementLayer& w = m_working;
-    const double field = w.properties.number(ParamFieldThickness);
-    double milled = w.properties.number(ParamMilledThickness);
-    if (editedId == ParamThickness) {
-        milled = field - w.thickness;
-        if (milled < 0) {
-            milled = 0;
-            w.thickness = field;
-        }
-    } else {
-        w.thickness = field - milled;
-        if (w.thickness < 0) {
-            milled = field;
-            w.thickness = 0;
-        }
-    }
-    SetParamValue(w.properties.entries, ParamMilledThickness, ptbr::format("%1.1f", milled));
-    SetParamValue(w.properties.entries, ParamFieldThickness, ptbr::format("%1.1f", field));
+    LinkExistingAsphaltThickness(m_working, editedId);
 }
 
 void MaterialEditorController::save() {

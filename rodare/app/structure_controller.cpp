@@ -662,23 +662,7 @@ QVector<StructureController::PanelGroup> StructureController::layerPanel() const
 }
 
 void StructureController::linkMilledThickness(PavementLayer& l, int id) {
-    double field = l.properties.number(ParamFieldThickness);
-    double milled = l.properties.number(ParamMilledThickness);
-    if (id == ParamThickness) {
-        milled = field - l.thickness;
-        if (milled < 0) {
-            milled = 0;
-            l.thickness = field;
-        }
-    } else {
-        l.thickness = field - milled;
-        if (l.thickness < 0) {
-            milled = field;
-            l.thickness = 0;
-        }
-    }
-    SetParamValue(l.properties.entries, ParamMilledThickness, ptbr::format("%1.1f", milled));
-    SetParamValue(l.properties.entries, ParamFieldThickness, ptbr::format("%1.1f", field));
+    LinkExistingAsphaltThickness(l, id);
 }
 
 void StructureController::storeLayerValue(PavementLayer& l, int id, const QString& text,

@@ -1,5 +1,7 @@
 #include "rodare/project/layer_rules.h"
 
+#include "common/ptbr.h"
+
 namespace rodare {
 namespace {
 
@@ -78,6 +80,26 @@ bool SelectDesignedLayer(Project& p, int row) {
     p.designedLayer = row;
     ApplyLayerTableRules(p);
     return true;
+}
+
+void LinkExistingAsphaltThickness(PavementLayer& l, int editedId) {
+    const double field = l.properties.number(ParamFieldThickness);
+    double milled = l.properties.number(ParamMilledThickness);
+    if (editedId == ParamThickness) {
+        milled = field - l.thickness;
+        if (milled < 0) {
+            milled = 0;
+            l.thickness = field;
+        }
+    } else {
+        l.thickness = field - milled;
+        if (l.thickness < 0) {
+            milled = field;
+            l.thickness = 0;
+        }
+    }
+    SetParamValue(l.properties.entries, ParamMilledThickness, ptbr::format("%1.1f", milled));
+    SetParamValue(l.properties.entries, ParamFieldThickness, ptbr::format("%1.1f", field));
 }
 
 }  // namespace rodare

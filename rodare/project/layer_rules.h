@@ -34,4 +34,10 @@ bool RemoveLayer(Project& project, int row);
 // Applies the table rules (which may move the choice off an SMA or crack-relief layer).
 bool SelectDesignedLayer(Project& project, int row);
 
+// The existing asphalt layer of a reinforcement project keeps thickness = field thickness (11304)
+// − milled thickness (11303), cm. After an edit of the thickness (`editedId` 11296) the milled
+// thickness follows (never below 0); after an edit of either property the thickness follows
+// (never below 0). Both properties are rewritten "%1.1f".
+void LinkExistingAsphaltThickness(PavementLayer& layer, int editedId);
+
 }  // namespace rodare
