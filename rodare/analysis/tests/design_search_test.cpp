@@ -218,58 +218,46 @@ TEST(DecideNewPavementAttempt, ARutFailureAfterAModulusDropIsNotAccepted) {
     EXPECT_EQ(p.layers[0].thickness, 11);
 }
 
+// Both kinds of project end their search the same way when a jump to a bound lands on the
+// thickness just analysed.
+struct SearchKind {
+    const char* name;
+    AttemptDecision (*decide)(DesignSearch&, Project&, AnalysisResults&, int);
+};
+const SearchKind kSearchKinds[] = {{"pavimento novo", DecideNewPavementAttempt},
+                                   {"reforço", DecideReinforcementAttempt}};
+
 // 14,6 cracks, so the next attempt is the 15 cm bound; 15 passes with margin, and the thinner step
 // (midpoint 14,8) jumps back to 15 because the failure is within 0,5 cm of the bound.
-TEST(DecideNewPavementAttempt, PassAtTheBoundAfterTheJumpIsTheDesign) {
-    Project p = Designed(AsphaltLayer(10), 14.6);
-    DesignSearch s;
-    s.bounds = DesignBoundsFor(p);
-    AnalysisResults failing = Results(35);
-    EXPECT_EQ(DecideNewPavementAttempt(s, p, failing, 0).outcome, AttemptOutcome::AnotherAttempt);
-    EXPECT_EQ(p.layers[0].thickness, 15);
-    AnalysisResults margin = Results(20);
-    EXPECT_EQ(DecideNewPavementAttempt(s, p, margin, 1).outcome, AttemptOutcome::Accepted);
-    EXPECT_EQ(p.layers[0].thickness, 15);
-}
-
-TEST(DecideReinforcementAttempt, PassAtTheBoundAfterTheJumpIsTheDesign) {
-    Project p = Designed(AsphaltLayer(10), 14.6);
-    DesignSearch s;
-    s.bounds = DesignBoundsFor(p);
-    AnalysisResults failing = Results(35);
-    EXPECT_EQ(DecideReinforcementAttempt(s, p, failing, 0).outcome, AttemptOutcome::AnotherAttempt);
-    AnalysisResults margin = Results(20);
-    EXPECT_EQ(DecideReinforcementAttempt(s, p, margin, 1).outcome, AttemptOutcome::Accepted);
-    EXPECT_EQ(p.layers[0].thickness, 15);
+TEST(DesignSearchEnd, PassAtTheBoundAfterTheJumpIsTheDesign) {
+    for (const SearchKind& k : kSearchKinds) {
+        Project p = Designed(AsphaltLayer(10), 14.6);
+        DesignSearch s;
+        s.bounds = DesignBoundsFor(p);
+        AnalysisResults failing = Results(35);
+        EXPECT_EQ(k.decide(s, p, failing, 0).outcome, AttemptOutcome::AnotherAttempt) << k.name;
+        EXPECT_EQ(p.layers[0].thickness, 15) << k.name;
+        AnalysisResults margin = Results(20);
+        EXPECT_EQ(k.decide(s, p, margin, 1).outcome, AttemptOutcome::Accepted) << k.name;
+        EXPECT_EQ(p.layers[0].thickness, 15) << k.name;
+    }
 }
 
 // 5,4 passes with margin and the thinner step jumps to the 5 cm bound (5,4 is within 0,5 cm of
 // it); 5 cracks, and the midpoint 5,2 jumps back to 5: the design returns to 5,4, the thinnest
 // thickness that passed.
-TEST(DecideNewPavementAttempt, FailureAtTheLowerBoundReturnsToTheLastPass) {
-    Project p = Designed(AsphaltLayer(10), 5.4);
-    DesignSearch s;
-    s.bounds = DesignBoundsFor(p);
-    AnalysisResults margin = Results(20);
-    EXPECT_EQ(DecideNewPavementAttempt(s, p, margin, 0).outcome, AttemptOutcome::AnotherAttempt);
-    EXPECT_EQ(p.layers[0].thickness, 5);  // |5,4 - 5| < 0,5: straight to the bound
-    AnalysisResults failing = Results(33);
-    EXPECT_EQ(DecideNewPavementAttempt(s, p, failing, 1).outcome, AttemptOutcome::AnotherAttempt);
-    EXPECT_DOUBLE_EQ(p.layers[0].thickness, 5.4);
-    EXPECT_EQ(DecideNewPavementAttempt(s, p, margin, 2).outcome, AttemptOutcome::Accepted);
-    EXPECT_DOUBLE_EQ(p.layers[0].thickness, 5.4);
-}
-
-TEST(DecideReinforcementAttempt, FailureAtTheLowerBoundReturnsToTheLastPass) {
-    Project p = Designed(AsphaltLayer(10), 5.4);
-    DesignSearch s;
-    s.bounds = DesignBoundsFor(p);
-    AnalysisResults margin = Results(20);
-    EXPECT_EQ(DecideReinforcementAttempt(s, p, margin, 0).outcome, AttemptOutcome::AnotherAttempt);
-    EXPECT_EQ(p.layers[0].thickness, 5);
-    AnalysisResults failing = Results(33);
-    EXPECT_EQ(DecideReinforcementAttempt(s, p, failing, 1).outcome, AttemptOutcome::AnotherAttempt);
-    EXPECT_DOUBLE_EQ(p.layers[0].thickness, 5.4);
-    EXPECT_EQ(DecideReinforcementAttempt(s, p, margin, 2).outcome, AttemptOutcome::Accepted);
-    EXPECT_DOUBLE_EQ(p.layers[0].thickness, 5.4);
+TEST(DesignSearchEnd, FailureAtTheLowerBoundReturnsToTheLastPass) {
+    for (const SearchKind& k : kSearchKinds) {
+        Project p = Designed(AsphaltLayer(10), 5.4);
+        DesignSearch s;
+        s.bounds = DesignBoundsFor(p);
+        AnalysisResults margin = Results(20);
+        EXPECT_EQ(k.decide(s, p, margin, 0).outcome, AttemptOutcome::AnotherAttempt) << k.name;
+        EXPECT_EQ(p.layers[0].thickness, 5) << k.name;
+        AnalysisResults failing = Results(33);
+        EXPECT_EQ(k.decide(s, p, failing, 1).outcome, AttemptOutcome::AnotherAttempt) << k.name;
+        EXPECT_DOUBLE_EQ(p.layers[0].thickness, 5.4) << k.name;
+        EXPECT_EQ(k.decide(s, p, margin, 2).outcome, AttemptOutcome::Accepted) << k.name;
+        EXPECT_DOUBLE_EQ(p.layers[0].thickness, 5.4) << k.name;
+    }
 }
