@@ -311,14 +311,10 @@ bool MaterialEditorController::edit(int id, int modelType, const QString& text) 
     if (w.properties.position(id) >= 0) SetParamValue(w.properties.entries, id, text);
     if (m_mode == ModeReinforcement && w.cod() == ExistingAsphaltCod &&
         (id == ParamThickness || id == ParamMilledThickness || id == ParamFieldThickness)) {
-        setLinkedThickness(id);
+        LinkExistingAsphaltThickness(m_working, id);
         rebuild = true;
     }
     return rebuild;
-}
-
-void MaterialEditorController::setLinkedThickness(int editedId) {
-    LinkExistingAsphaltThickness(m_working, editedId);
 }
 
 void MaterialEditorController::save() {

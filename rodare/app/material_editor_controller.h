@@ -62,7 +62,6 @@ class MaterialEditorController {
 
   private:
     LibraryStatus reloadList();
-    void setLinkedThickness(int editedId);
 
     MaterialsLibrary& m_library;
     int m_mode;

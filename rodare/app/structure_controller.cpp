@@ -661,10 +661,6 @@ QVector<StructureController::PanelGroup> StructureController::layerPanel() const
     return groups;
 }
 
-void StructureController::linkMilledThickness(PavementLayer& l, int id) {
-    LinkExistingAsphaltThickness(l, id);
-}
-
 void StructureController::storeLayerValue(PavementLayer& l, int id, const QString& text,
                                           int block) {
     const double v = ptbr::parseNumber(text);
@@ -738,7 +734,7 @@ void StructureController::layerChanged(int id, const QString& text, int block) {
     storeLayerValue(l, id, text, block);
     if (block < 0 && m_project.mode == ModeReinforcement && l.cod() == CodExistingAsphalt &&
         (id == ParamThickness || id == ParamMilledThickness || id == ParamFieldThickness))
-        linkMilledThickness(l, id);
+        LinkExistingAsphaltThickness(l, id);
     refreshLayerTable();
     emit layerPanelChanged();
     notifyChanged();

@@ -129,7 +129,6 @@ class StructureController : public QObject {
     bool layerRowEditable(int row) const;
     void readHighlightedRowBack();
     void storeLayerValue(PavementLayer& layer, int id, const QString& text, int block);
-    void linkMilledThickness(PavementLayer& layer, int id);
     bool outOfRange(double value, double low, double high);
 
     Project& m_project;
