@@ -106,6 +106,19 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
     return true;
 }
 
+// The Kelo project and the saved project asked for, in that order; false after the first failure.
+bool WriteFailed(const QString& path) {
+    Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+bool WriteOutputs(const Job& job, const Project& project) {
+    if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo))
+        return WriteFailed(job.exportKelo);
+    if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) return WriteFailed(job.save);
+    return true;
+}
+
 // The month-by-month modulus of each sigmoidal layer, one year per line.
 QString ModulusHistory(const Project& p, const AnalysisResults& r) {
     QString s;
@@ -194,24 +207,14 @@ int RunBatch(const QStringList& arguments) {
         if (project.materialAddedOnLoad) {
             project.materialAddedOnLoad = false;
             if (!WriteProjectFile(project, job.file)) {
-                Err(QStringLiteral("Não foi possível gravar o arquivo %1").arg(job.file));
+                WriteFailed(job.file);
                 return 1;
             }
         }
     }
 
     if (job.action == Job::Action::None) {
-        if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo)) {
-            Err(QStringLiteral("Não foi possível gravar o arquivo %1")
-                    .arg(QDir::toNativeSeparators(job.exportKelo)));
-            return 1;
-        }
-        if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
-            Err(QStringLiteral("Não foi possível gravar o arquivo %1")
-                    .arg(QDir::toNativeSeparators(job.save)));
-            return 1;
-        }
-        return 0;
+        return WriteOutputs(job, project) ? 0 : 1;
     }
 
     AnalysisParameters parameters = AnalysisParameters::defaults();
@@ -237,16 +240,7 @@ int RunBatch(const QStringList& arguments) {
     if (!job.report.isEmpty() && !BuildReport(project, results, controller.analysed(),
                                               controller.designed(), prompter, job.report))
         return 1;
-    if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo)) {
-        Err(QStringLiteral("Não foi possível gravar o arquivo %1")
-                .arg(QDir::toNativeSeparators(job.exportKelo)));
-        return 1;
-    }
-    if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) {
-        Err(QStringLiteral("Não foi possível gravar o arquivo %1")
-                .arg(QDir::toNativeSeparators(job.save)));
-        return 1;
-    }
+    if (!WriteOutputs(job, project)) return 1;
     return controller.designHadAlerts() ? 2 : 0;
 }
 
