@@ -94,6 +94,7 @@ std::vector<int> ZeroedEntries(int n) {
     return out;
 }
 
+// Nodes per solved group.
 int LanesOf(EngineIsa isa) {
     switch (isa) {
         case EngineIsa::Avx512:
@@ -103,7 +104,7 @@ int LanesOf(EngineIsa isa) {
         case EngineIsa::Scalar:
             break;
     }
-    return 1;
+    return 2;
 }
 
 }  // namespace

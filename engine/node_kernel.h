@@ -15,6 +15,116 @@
 namespace engine_kernel {
 namespace {
 
+// Two groups of lanes handled as one: every operation is issued for both halves side by side, so
+// one half's long divisions overlap the other half's products instead of waiting for them.
+template <class M>
+struct TwinMask {
+    M lo, hi;
+    static TwinMask none() { return {M::none(), M::none()}; }
+    bool any() const { return lo.any() || hi.any(); }
+};
+template <class M>
+TwinMask<M> operator|(TwinMask<M> a, TwinMask<M> b) {
+    return {a.lo | b.lo, a.hi | b.hi};
+}
+template <class M>
+TwinMask<M> operator&(TwinMask<M> a, TwinMask<M> b) {
+    return {a.lo & b.lo, a.hi & b.hi};
+}
+
+template <class V>
+struct Twin {
+    V lo, hi;
+    static constexpr int kLanes = 2 * V::kLanes;
+    static Twin load(const double* p) { return {V::load(p), V::load(p + V::kLanes)}; }
+    static Twin set(double x) { return {V::set(x), V::set(x)}; }
+    void store(double* p) const {
+        lo.store(p);
+        hi.store(p + V::kLanes);
+    }
+};
+template <class V>
+Twin<V> operator+(Twin<V> a, Twin<V> b) {
+    return {a.lo + b.lo, a.hi + b.hi};
+}
+template <class V>
+Twin<V> operator-(Twin<V> a, Twin<V> b) {
+    return {a.lo - b.lo, a.hi - b.hi};
+}
+template <class V>
+Twin<V> operator*(Twin<V> a, Twin<V> b) {
+    return {a.lo * b.lo, a.hi * b.hi};
+}
+template <class V>
+Twin<V> operator/(Twin<V> a, Twin<V> b) {
+    return {a.lo / b.lo, a.hi / b.hi};
+}
+template <class V>
+Twin<V> operator-(Twin<V> a) {
+    return {-a.lo, -a.hi};
+}
+template <class V>
+Twin<V> vabs(Twin<V> a) {
+    return {vabs(a.lo), vabs(a.hi)};
+}
+template <class V>
+auto greater(Twin<V> a, Twin<V> b) {
+    return TwinMask<decltype(greater(a.lo, b.lo))>{greater(a.lo, b.lo), greater(a.hi, b.hi)};
+}
+template <class V>
+auto less(Twin<V> a, Twin<V> b) {
+    return TwinMask<decltype(less(a.lo, b.lo))>{less(a.lo, b.lo), less(a.hi, b.hi)};
+}
+template <class V>
+auto equal(Twin<V> a, Twin<V> b) {
+    return TwinMask<decltype(equal(a.lo, b.lo))>{equal(a.lo, b.lo), equal(a.hi, b.hi)};
+}
+template <class V>
+auto notFinite(Twin<V> a) {
+    return TwinMask<decltype(notFinite(a.lo))>{notFinite(a.lo), notFinite(a.hi)};
+}
+template <class V, class M>
+Twin<V> select(TwinMask<M> m, Twin<V> ifTrue, Twin<V> ifFalse) {
+    return {select(m.lo, ifTrue.lo, ifFalse.lo), select(m.hi, ifTrue.hi, ifFalse.hi)};
+}
+template <class V>
+Twin<V> finiteOrZero(Twin<V> a) {
+    return {finiteOrZero(a.lo), finiteOrZero(a.hi)};
+}
+
+// The failed flags of a group's lanes, lane by lane.
+template <class M>
+void StoreFlags(M m, int lanes, unsigned char* out) {
+    const unsigned bits = m.bits();
+    for (int j = 0; j < lanes; ++j) out[j] = static_cast<unsigned char>((bits >> j) & 1u);
+}
+template <class M>
+void StoreFlags(TwinMask<M> m, int lanes, unsigned char* out) {
+    StoreFlags(m.lo, lanes / 2, out);
+    StoreFlags(m.hi, lanes / 2, out + lanes / 2);
+}
+
+// Calls f(Index<i>) for i = First .. Last (ForEachDown: from First down to Last), each call with
+// its index as a constant.
+template <int I>
+struct Index {
+    constexpr operator int() const { return I; }
+};
+template <int First, int Last, class F>
+[[gnu::always_inline]] inline void ForEach(F& f) {
+    if constexpr (First <= Last) {
+        f(Index<First>{});
+        ForEach<First + 1, Last>(f);
+    }
+}
+template <int First, int Last, class F>
+[[gnu::always_inline]] inline void ForEachDown(F& f) {
+    if constexpr (First >= Last) {
+        f(Index<First>{});
+        ForEachDown<First - 1, Last>(f);
+    }
+}
+
 template <class V>
 struct GroupScratch {
     V entry[kKernelMaxEquations * kKernelMaxEquations];
@@ -140,7 +250,11 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
         failed = equal(*p, one);
         firstStep = shared + 1;
     }
-    for (int i = firstStep; i <= size - 1; ++i) {
+    // One elimination step; with the layer count known when compiling, every step is written
+    // out with its own constant bounds.
+    auto step = [&](auto stepIndex) {
+        const int i = stepIndex;
+        if (i < firstStep) return;
         if (saved && !resumed && i == shared + 1) {
             V* p = saved;
             for (int r = 1; r <= sharedRows; ++r)
@@ -182,10 +296,10 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
             for (int c = i + 1; c <= last; ++c) at(k, c) = at(k, c) - f * at(i, c);
             R[k] = R[k] - f * R[i];
         }
-    }
-    failed = failed | less(vabs(at(size, size)), tiny);
-    R[size] = R[size] / at(size, size);
-    for (int i = size - 1; i >= 1; --i) {
+    };
+    // Back substitution of row i.
+    auto back = [&](auto rowIndex) {
+        const int i = rowIndex;
         const V* row = &A[(i - 1) * size];
         V x = R[i];
         for (int c = i + 1; c <= size; ++c) x = x - R[c] * row[c - 1];
@@ -196,6 +310,18 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
             for (int c = i + 1; c <= size; ++c) x = finiteOrZero(x - R[c] * row[c - 1]);
         }
         R[i] = x;
+    };
+    if constexpr (N > 0) {
+        ForEach<1, 4 * N - 1>(step);
+    } else {
+        for (int i = 1; i <= size - 1; ++i) step(i);
+    }
+    failed = failed | less(vabs(at(size, size)), tiny);
+    R[size] = R[size] / at(size, size);
+    if constexpr (N > 0) {
+        ForEachDown<4 * N - 1, 1>(back);
+    } else {
+        for (int i = size - 1; i >= 1; --i) back(i);
     }
 
     // The layer-k constants, then the position-independent terms of the integrand.
@@ -225,13 +351,12 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     (apb + (onePlus2Nu + lam) * ga - (onePlus2Nu - lam) * de).store(out.Ar + u0);
     (ga - de).store(out.At + u0);
     (amb - (twoMinus4Nu - lam) * ga - (twoMinus4Nu + lam) * de).store(out.Aw + u0);
-    const unsigned bits = failed.bits();
-    for (int j = 0; j < V::kLanes; ++j)
-        out.failed[u0 + j] = static_cast<unsigned char>((bits >> j) & 1u);
+    StoreFlags(failed, V::kLanes, out.failed + u0);
 }
 
-// The integration of positions p0 .. p0 + lanes - 1 (those below in.positions) under load li.
-template <class V, class M, int N>
+// The integration of positions p0 .. p0 + lanes - 1 (those below in.positions) under load li;
+// the nodes it reaches are solved S::kLanes at a time.
+template <class V, class M, class S, class SM, int N>
 int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* sums) {
     const int lanes = V::kLanes;
     const int total = 500;
@@ -248,8 +373,8 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* s
     for (int l = total; l >= 1; --l) {
         const int u = total - l;
         while (u >= nt.filled) {
-            SolveNodeGroup<V, M, N>(in, nt, nt.filled);
-            nt.filled += lanes;
+            SolveNodeGroup<S, SM, N>(in, nt, nt.filled);
+            nt.filled += S::kLanes;
         }
         if (nt.failed[u]) return 101;
         const V K0 = V::load(K0s + u * stride);
@@ -298,39 +423,41 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* s
     return 0;
 }
 
-template <class V, class M, int N>
+template <class V, class M, class S, class SM, int N>
 int RunPassN(const PassInput& in, NodeTerms& nt, PassSums& out) {
     const int n = N > 0 ? N : in.n;
-    auto& S = *static_cast<GroupScratch<V>*>(nt.scratch);
+    auto& scratch = *static_cast<GroupScratch<S>*>(nt.scratch);
     if (nt.scratchSize != 4 * n) {
         // Entries outside every written range are read as zeros by the back substitution.
         for (int e = 0; e < kKernelMaxEquations * kKernelMaxEquations; ++e)
-            S.entry[e] = V::set(0.0);
+            scratch.entry[e] = S::set(0.0);
         nt.scratchSize = 4 * n;
     }
     for (int li = 0; li < in.loads; ++li)
         for (int p0 = 0; p0 < in.positions; p0 += V::kLanes)
-            if (int rc = IntegrateGroup<V, M, N>(in, nt, li, p0, out.sums); rc != 0) return rc;
+            if (int rc = IntegrateGroup<V, M, S, SM, N>(in, nt, li, p0, out.sums); rc != 0)
+                return rc;
     return 0;
 }
 
-template <class V, class M>
+// Integration V::kLanes positions at a time, node systems S::kLanes nodes at a time.
+template <class V, class M, class S, class SM>
 int RunPass(const PassInput& in, NodeTerms& nt, PassSums& out) {
     switch (in.n) {
         case 1:
-            return RunPassN<V, M, 1>(in, nt, out);
+            return RunPassN<V, M, S, SM, 1>(in, nt, out);
         case 2:
-            return RunPassN<V, M, 2>(in, nt, out);
+            return RunPassN<V, M, S, SM, 2>(in, nt, out);
         case 3:
-            return RunPassN<V, M, 3>(in, nt, out);
+            return RunPassN<V, M, S, SM, 3>(in, nt, out);
         case 4:
-            return RunPassN<V, M, 4>(in, nt, out);
+            return RunPassN<V, M, S, SM, 4>(in, nt, out);
         case 5:
-            return RunPassN<V, M, 5>(in, nt, out);
+            return RunPassN<V, M, S, SM, 5>(in, nt, out);
         case 6:
-            return RunPassN<V, M, 6>(in, nt, out);
+            return RunPassN<V, M, S, SM, 6>(in, nt, out);
         default:
-            return RunPassN<V, M, 0>(in, nt, out);
+            return RunPassN<V, M, S, SM, 0>(in, nt, out);
     }
 }
 

@@ -57,7 +57,7 @@ inline V4 finiteOrZero(V4 a) {
 namespace engine_kernel {
 
 int RunPassAvx2(const PassInput& in, NodeTerms& terms, PassSums& out) {
-    return RunPass<V4, M4>(in, terms, out);
+    return RunPass<V4, M4, V4, M4>(in, terms, out);
 }
 
 }  // namespace engine_kernel

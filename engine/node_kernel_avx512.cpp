@@ -60,7 +60,7 @@ inline V8 finiteOrZero(V8 a) {
 namespace engine_kernel {
 
 int RunPassAvx512(const PassInput& in, NodeTerms& terms, PassSums& out) {
-    return RunPass<V8, M8>(in, terms, out);
+    return RunPass<V8, M8, V8, M8>(in, terms, out);
 }
 
 }  // namespace engine_kernel

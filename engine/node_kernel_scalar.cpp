@@ -38,7 +38,7 @@ inline V1 finiteOrZero(V1 a) { return {__builtin_isfinite(a.v) ? a.v : 0.0}; }
 namespace engine_kernel {
 
 int RunPassScalar(const PassInput& in, NodeTerms& terms, PassSums& out) {
-    return RunPass<V1, M1>(in, terms, out);
+    return RunPass<V1, M1, Twin<V1>, TwinMask<M1>>(in, terms, out);
 }
 
 }  // namespace engine_kernel

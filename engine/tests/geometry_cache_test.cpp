@@ -36,7 +36,7 @@ std::vector<Case> RandomCases(int count, std::uint64_t seed) {
     for (int c = 0; c < count; ++c) {
         Case k;
         k.metric = c % 7 != 3;
-        const int n = 2 + c % 7;
+        const int n = 1 + (c + 1) % 8;  // 2 .. 8 layers, then one
         k.layers.count = n;
         double top = 0;
         std::vector<double> interfaces;
@@ -75,8 +75,9 @@ std::vector<Case> RandomCases(int count, std::uint64_t seed) {
         for (int j = 0; j < k.depths.count; ++j) {
             const int kind = pick(0, 4);
             double z = 0;
-            if (kind == 1) z = uni(0, 0.2 * k.loads.radius);                     // near the surface
-            if (kind == 2) z = interfaces[static_cast<size_t>(pick(0, n - 2))];  // on an interface
+            if (kind == 1) z = uni(0, 0.2 * k.loads.radius);  // near the surface
+            if (kind == 2 && n > 1)
+                z = interfaces[static_cast<size_t>(pick(0, n - 2))];  // on an interface
             if (kind == 3) z = uni(0, top + 30);
             if (kind == 4) z = -uni(0, top + 100);  // the sign is ignored
             k.depths.z[static_cast<size_t>(j)] = z;
