@@ -242,12 +242,22 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     const V tiny = V::set(1e-300);
     M failed = M::none();
     int firstStep = 1;
-    if (resumed) {
+    // Where the saved state holds row r (its columns from firstKept(r) on) and the right-hand
+    // sides. Rows 1 .. shared are final after the shared steps: a resumed group reads them there
+    // in the back substitution instead of copying them.
+    auto savedRow = [saved, size, firstKept](int r) {
         const V* p = saved;
-        for (int r = 1; r <= sharedRows; ++r)
+        for (int q = 1; q < r; ++q) p += size - firstKept(q) + 1;
+        return p;
+    };
+    const V* savedRhs = saved ? savedRow(sharedRows + 1) : nullptr;
+    if (resumed) {
+        for (int r = shared + 1; r <= sharedRows; ++r) {
+            const V* p = savedRow(r);
             for (int c = firstKept(r); c <= size; ++c) at(r, c) = *p++;
-        for (int r = 1; r <= sharedRows; ++r) R[r] = *p++;
-        failed = equal(*p, one);
+        }
+        for (int r = shared + 1; r <= sharedRows; ++r) R[r] = savedRhs[r - 1];
+        failed = equal(savedRhs[sharedRows], one);
         firstStep = shared + 1;
     }
     // One elimination step; with the layer count known when compiling, every step is written
@@ -300,14 +310,16 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     // Back substitution of row i.
     auto back = [&](auto rowIndex) {
         const int i = rowIndex;
-        const V* row = &A[(i - 1) * size];
-        V x = R[i];
-        for (int c = i + 1; c <= size; ++c) x = x - R[c] * row[c - 1];
+        const bool kept = resumed && i <= shared;
+        // right[c - i - 1] is the entry of column c.
+        const V* right = kept ? savedRow(i) : &A[(i - 1) * size + i];
+        V x = kept ? savedRhs[i - 1] : R[i];
+        for (int c = i + 1; c <= size; ++c) x = x - R[c] * right[c - i - 1];
         // A non-finite running value never returns to finite: only then is the chain redone
         // with the non-finite values reset to 0 (the finite lanes repeat their own values).
         if (notFinite(x).any()) {
-            x = R[i];
-            for (int c = i + 1; c <= size; ++c) x = finiteOrZero(x - R[c] * row[c - 1]);
+            x = kept ? savedRhs[i - 1] : R[i];
+            for (int c = i + 1; c <= size; ++c) x = finiteOrZero(x - R[c] * right[c - i - 1]);
         }
         R[i] = x;
     };
