@@ -85,7 +85,8 @@ struct Evaluated {
 // The candidates of one pass evaluated ahead of the sequential walk, in chunks of consecutive
 // candidates (the innermost scan, which varies the last layer's modulus alone) that the pool's
 // other threads claim as soon as they are free; the walk, rather than wait, evaluates any chunk
-// still free. A ring of chunks bounds how far ahead the threads run, so a skip or
+// still free. The last round of chunks (one per thread) is cut in thirds so that the threads
+// finish the pass together. A ring of chunks bounds how far ahead the threads run, so a skip or
 // an interruption wastes little. Each candidate's values depend on its moduli alone, so the walk
 // sees the same values whatever the number of threads.
 class EvaluationsAhead {
@@ -95,7 +96,10 @@ class EvaluationsAhead {
         : m_grid(grid),
           m_evaluator(evaluator),
           m_scratch(scratch),
-          m_chunks((grid.total + kChunk - 1) / kChunk),
+          m_whole(threads > 1 ? std::max(0, (grid.total + kChunk - 1) / kChunk - threads)
+                              : (grid.total + kChunk - 1) / kChunk),
+          m_chunks(m_whole +
+                   (grid.total - std::min(grid.total, m_whole * kChunk) + kPiece - 1) / kPiece),
           m_ring(std::max(4, 4 * threads)),
           m_results(static_cast<size_t>(m_ring * kChunk)),
           m_ready(new std::atomic<int>[static_cast<size_t>(m_ring)]) {
@@ -109,7 +113,7 @@ class EvaluationsAhead {
 
     // Candidate j's values, for the walk (worker 0), in increasing j.
     const Evaluated& result(int j) {
-        const int c = j / kChunk;
+        const int c = chunkOf(j);
         if (c > m_consumed.load(std::memory_order_relaxed)) {
             // The walk is done with every earlier chunk: their slots may be reused.
             m_consumed.store(c, std::memory_order_release);
@@ -128,7 +132,7 @@ class EvaluationsAhead {
             }
             ready.wait(held, std::memory_order_acquire);
         }
-        return m_results[static_cast<size_t>((c % m_ring) * kChunk + j % kChunk)];
+        return m_results[static_cast<size_t>((c % m_ring) * kChunk + j - firstOf(c))];
     }
 
     // The walk is over: helpers claim nothing more.
@@ -139,7 +143,15 @@ class EvaluationsAhead {
     }
 
   private:
-    static constexpr int kChunk = 9;
+    static constexpr int kChunk = 9, kPiece = 3;
+
+    int firstOf(int c) const {
+        return c <= m_whole ? c * kChunk : m_whole * kChunk + (c - m_whole) * kPiece;
+    }
+    int chunkOf(int j) const {
+        const int split = m_whole * kChunk;
+        return j < split ? j / kChunk : m_whole + (j - split) / kPiece;
+    }
 
     int claim() {
         for (;;) {
@@ -157,8 +169,8 @@ class EvaluationsAhead {
 
     void evaluateChunk(int c, int worker) {
         const int slot = c % m_ring;
-        const int first = c * kChunk;
-        const int count = std::min(kChunk, m_grid.total - first);
+        const int first = firstOf(c);
+        const int count = std::min(firstOf(c + 1), m_grid.total) - first;
         EvaluationScratch& s = m_scratch[static_cast<size_t>(worker)];
         for (int i = 0; i < count; ++i) {
             Evaluated& e = m_results[static_cast<size_t>(slot * kChunk + i)];
@@ -172,6 +184,7 @@ class EvaluationsAhead {
     const PassGrid& m_grid;
     const BasinEvaluator& m_evaluator;
     std::vector<EvaluationScratch>& m_scratch;
+    const int m_whole;  // chunks of kChunk candidates; those after them hold kPiece
     const int m_chunks;
     const int m_ring;
     std::vector<Evaluated> m_results;

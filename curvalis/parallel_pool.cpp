@@ -2,6 +2,18 @@
 
 namespace curvalis {
 
+namespace {
+
+constexpr int kSpins = 20000;  // about 0,1 to 1 ms
+
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
 int ParallelPool::coreCount() {
     const unsigned n = std::thread::hardware_concurrency();
     return n == 0 ? 1 : static_cast<int>(n);
@@ -36,11 +48,20 @@ void ParallelPool::drain(int worker) {
 void ParallelPool::work(int worker) {
     long seen = 0;
     for (;;) {
+        // Jobs come in quick succession (a pass of the search after another): a worker that has
+        // just finished looks for the next one for a while before it sleeps, so that it starts
+        // without the delay of being woken.
+        for (int spin = 1; spin <= kSpins && m_generation.load(std::memory_order_acquire) == seen;
+             ++spin) {
+            Relax();
+            // Another program's thread waiting for this core gets it.
+            if (spin % 256 == 0) std::this_thread::yield();
+        }
         {
             std::unique_lock lock(m_mutex);
-            m_start.wait(lock, [&] { return m_stop || m_generation != seen; });
+            m_start.wait(lock, [&] { return m_stop || m_generation.load() != seen; });
             if (m_stop) return;
-            seen = m_generation;
+            seen = m_generation.load();
             ++m_busy;
         }
         drain(worker);
@@ -63,7 +84,7 @@ void ParallelPool::run(int count, const std::function<void(int, int)>& job) {
         m_job = &job;
         m_count = count;
         m_next = 0;
-        ++m_generation;
+        m_generation.fetch_add(1, std::memory_order_release);
     }
     m_start.notify_all();
     drain(0);
@@ -85,7 +106,7 @@ void ParallelPool::runBeside(const std::function<void(int)>& helper,
         m_job = &job;
         m_count = m_size - 1;
         m_next = 0;
-        ++m_generation;
+        m_generation.fetch_add(1, std::memory_order_release);
     }
     m_start.notify_all();
     own();

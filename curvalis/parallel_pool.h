@@ -3,6 +3,7 @@
 // job(i, worker) for every i below count, spread over the workers, and returns when all are done.
 // `worker` (0 .. size() - 1) lets a job keep per-thread scratch storage.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -40,7 +41,7 @@ class ParallelPool {
     int m_count = 0;
     int m_next = 0;
     int m_busy = 0;
-    long m_generation = 0;
+    std::atomic<long> m_generation{0};
     bool m_stop = false;
 };
 

@@ -191,23 +191,30 @@ TEST(curvalisSearch, RecoversKnownModuliFromADifferentStart) {
     EXPECT_GE(run.monitor.improvements, 1);
 }
 
-TEST(curvalisSearch, SameResultOnOneAndOnEightThreads) {
+TEST(curvalisSearch, SameResultOnAnyNumberOfThreads) {
     const auto m = engineBasin(4100, {12, 0}, {4200, 180}, {0.30, 0.45}, 5);
     // A measured basin no structure fits exactly, so the search wanders over several passes.
     const BasinSet start = project({m[0] * 1.05, m[1], m[2] * 0.97, m[3], m[4] * 1.04});
-    BasinSet one = start, eight = start;
-    BasinStructure s1 = structure({"6000", "100"}), s8 = s1;
-    SearchRig r1, r8;
+    BasinSet one = start;
+    BasinStructure s1 = structure({"6000", "100"});
+    SearchRig r1;
     r1.ctx.threads = 1;
-    r8.ctx.threads = 8;
     const SearchReport a = BackAnalyseBasin(one, 0, s1, 0, r1.ctx);
-    const SearchReport b = BackAnalyseBasin(eight, 0, s8, 0, r8.ctx);
     EXPECT_GT(a.passes, 2);
-    EXPECT_EQ(a.evaluations, b.evaluations);
-    EXPECT_EQ(a.passes, b.passes);
-    EXPECT_EQ(a.bestError, b.bestError);
-    EXPECT_EQ(one.basins[0], eight.basins[0]);
-    EXPECT_EQ(r1.monitor.improvements, r8.monitor.improvements);
+    // Two threads share the pass's chunks; from three on the last round is cut in pieces, and
+    // with nine or more threads every chunk of the 81-candidate pass is.
+    for (int threads : {2, 3, 8, 9, 16}) {
+        BasinSet many = start;
+        BasinStructure s = structure({"6000", "100"});
+        SearchRig r;
+        r.ctx.threads = threads;
+        const SearchReport b = BackAnalyseBasin(many, 0, s, 0, r.ctx);
+        EXPECT_EQ(a.evaluations, b.evaluations) << threads;
+        EXPECT_EQ(a.passes, b.passes) << threads;
+        EXPECT_EQ(a.bestError, b.bestError) << threads;
+        EXPECT_EQ(one.basins[0], many.basins[0]) << threads;
+        EXPECT_EQ(r1.monitor.improvements, r.monitor.improvements) << threads;
+    }
 }
 
 TEST(curvalisSearch, TabKeepsTheBestOfTheCandidatesSeen) {
