@@ -70,7 +70,12 @@ double BasinEvaluator::evaluate(const Moduli& moduli, Deflections& out,
     // leaves unwritten must not carry a value of the thread's previous candidate.
     for (int i = 0; i < m_measurement.sensorCount; ++i)
         scratch.grid.at[0][static_cast<size_t>(i)].uZ = std::numeric_limits<double>::quiet_NaN();
-    (void)SolveLinearElastic(m_cache, scratch.workspace, m_loads, layers, m_positions, m_depths,
+    if (scratch.copiedFrom != m_cache.id()) {
+        scratch.cache = m_cache.copy();
+        scratch.copiedFrom = m_cache.id();
+    }
+    const GeometryCache& cache = scratch.cache.prepared() ? scratch.cache : m_cache;
+    (void)SolveLinearElastic(cache, scratch.workspace, m_loads, layers, m_positions, m_depths,
                              scratch.grid, true);
     return finish(out, scratch.grid);
 }

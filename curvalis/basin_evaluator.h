@@ -29,10 +29,12 @@ double rmsError(const BasinMeasurement& m, const double* computedUm);
 using Moduli = std::array<double, kMaxStructureLayers>;
 using Deflections = std::array<double, kMaxSensors>;
 
-// One thread's working storage for evaluations.
+// One thread's working storage for evaluations, with its own copy of the basin's tables.
 struct EvaluationScratch {
     ResponseGrid grid;
     SolveWorkspace workspace;
+    GeometryCache cache;
+    std::uint64_t copiedFrom = 0;  // id of the evaluator's cache `cache` copies
 };
 
 class BasinEvaluator {
@@ -41,7 +43,8 @@ class BasinEvaluator {
     BasinEvaluator(const BasinMeasurement& measurement, const BasinStructure& structure);
 
     // Computed deflections in µm into `out`; returns the RMS error. `scratch` is the caller's
-    // (one per thread). The geometry of the basin is tabulated once, by the constructor.
+    // (one per thread). The geometry of the basin is tabulated once, by the constructor; each
+    // scratch copies the tables at its first evaluation of this basin.
     double evaluate(const Moduli& moduli, Deflections& out, EvaluationScratch& scratch) const;
     // The same by the plain engine path, without the tables.
     double evaluate(const Moduli& moduli, Deflections& out, ResponseGrid& scratch) const;

@@ -94,6 +94,11 @@ std::vector<int> ZeroedEntries(int n) {
     return out;
 }
 
+std::uint64_t NextCacheId() {
+    static std::atomic<std::uint64_t> ids{0};
+    return ++ids;
+}
+
 // Nodes per solved group.
 int LanesOf(EngineIsa isa) {
     switch (isa) {
@@ -299,8 +304,7 @@ int GeometryCache::prepare(const LoadSet& loads, const LayerList& layers,
         const int size = 4 * n, sharedRows = 4 * n - 6;
         for (int e : d->zeroed)
             if (e / size + 1 > sharedRows) d->zeroedLower.push_back(e);
-        static std::atomic<std::uint64_t> ids{0};
-        d->id = ++ids;
+        d->id = NextCacheId();
         for (const DepthTables& dt : d->depth) d->passSlots += dt.passes;
         m_data = std::move(d);
     } catch (const std::bad_alloc&) {
@@ -308,6 +312,20 @@ int GeometryCache::prepare(const LoadSet& loads, const LayerList& layers,
     }
     return 0;
 }
+
+GeometryCache GeometryCache::copy() const {
+    GeometryCache c;
+    if (!m_data) return c;
+    try {
+        c.m_data = std::make_unique<Data>(*m_data);
+        c.m_data->id = NextCacheId();
+    } catch (const std::bad_alloc&) {
+        c.m_data.reset();
+    }
+    return c;
+}
+
+std::uint64_t GeometryCache::id() const { return m_data ? m_data->id : 0; }
 
 bool GeometryCache::fits(const LoadSet& loads, const LayerList& layers,
                          const PositionList& positions, const DepthList& depths,

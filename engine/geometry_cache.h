@@ -7,8 +7,10 @@
 // for bit equal to SolveLinearElastic.
 //
 // A prepared cache is only read by the solves, so one cache may serve many threads at once; each
-// thread brings its own SolveWorkspace.
+// thread brings its own SolveWorkspace. Threads that solve many times on several cores are faster
+// each with its own copy(): tables every core reads are passed from core to core.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/layered_elastic.h"
@@ -33,6 +35,10 @@ class GeometryCache {
     int prepare(const LoadSet& loads, const LayerList& layers, const PositionList& positions,
                 const DepthList& depths, bool metricUnits);
     bool prepared() const { return m_data != nullptr; }
+    // The same tables in storage of their own (unprepared when there is no memory for them).
+    GeometryCache copy() const;
+    // Tells prepared caches apart: unique in the process, 0 when unprepared. A copy has its own.
+    std::uint64_t id() const;
 
     // True when these inputs have the geometry the cache was prepared for (bit-equal values).
     bool fits(const LoadSet& loads, const LayerList& layers, const PositionList& positions,

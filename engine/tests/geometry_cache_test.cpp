@@ -159,9 +159,12 @@ TEST(GeometryCache, EqualsThePlainSolveBitForBitOnRandomStructures) {
     EXPECT_GT(codes[2], 0);
 }
 
-// One cache and workspace serve a whole search: moduli, Poisson's ratios, bonds and pressure
-// change between solves, and no value of an earlier solve may leak into a later one.
+// One cache (and copies of it) and one workspace serve a whole search: moduli, Poisson's ratios,
+// bonds and pressure change between solves, and no value of an earlier solve may leak into a
+// later one.
 TEST(GeometryCache, ReusedAcrossCandidatesEqualsThePlainSolve) {
+    EXPECT_FALSE(GeometryCache().copy().prepared());
+    EXPECT_EQ(GeometryCache().id(), 0u);
     const std::vector<Case> cases = RandomCases(6, 77);
     std::mt19937_64 rng(5);
     auto uni = [&rng](double lo, double hi) {
@@ -171,9 +174,14 @@ TEST(GeometryCache, ReusedAcrossCandidatesEqualsThePlainSolve) {
         GeometryCache cache;
         ASSERT_EQ(cache.prepare(base.loads, base.layers, base.positions, base.depths, base.metric),
                   0);
+        const GeometryCache copy = cache.copy();
+        ASSERT_TRUE(copy.prepared());
+        EXPECT_NE(copy.id(), cache.id());
+        EXPECT_NE(copy.id(), 0u);
         for (EngineIsa isa : AvailableIsas()) {
             SolveWorkspace ws(isa);
             for (int candidate = 0; candidate < 5; ++candidate) {
+                const GeometryCache& tables = candidate % 2 == 0 ? cache : copy;
                 Case k = base;
                 k.loads.pressure = uni(0.2, 1.5);
                 for (int i = 0; i < k.layers.count; ++i) {
@@ -186,7 +194,7 @@ TEST(GeometryCache, ReusedAcrossCandidatesEqualsThePlainSolve) {
                 auto cached = MarkedGrid();
                 const int rcPlain =
                     SolveLinearElastic(k.loads, k.layers, k.positions, k.depths, *plain, k.metric);
-                ASSERT_EQ(SolveLinearElastic(cache, ws, k.loads, k.layers, k.positions, k.depths,
+                ASSERT_EQ(SolveLinearElastic(tables, ws, k.loads, k.layers, k.positions, k.depths,
                                              *cached, k.metric),
                           rcPlain);
                 ExpectSameBits(*plain, *cached, kMaxDepths, kMaxPositions, NameOf(isa));
