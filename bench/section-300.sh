@@ -31,4 +31,4 @@ awk -F';' -v OFS=';' '
 /usr/bin/time -f "wall %e s, processor %U s" taskset -c "$cores" "$curvalis" \
     --import "$work/section.csv" --backanalyse all --threads "$threads" >"$work/out.txt" 2>"$work/err.txt"
 tail -n 1 "$work/err.txt"
-echo "basins: $(wc -l <"$work/out.txt"), result lines md5 $(md5sum <"$work/out.txt" | cut -c1-8)"
+echo "basins: $(tail -n +2 "$work/out.txt" | wc -l), result lines md5 $(md5sum <"$work/out.txt" | cut -c1-8)"
