@@ -7,6 +7,12 @@
 
 namespace curvalis {
 
+namespace {
+
+constexpr int kCopyTablesAfter = 32;
+
+}  // namespace
+
 BasinMeasurement measurementOf(const BasinSet& set, int basin) {
     BasinMeasurement m;
     const DeflectionBasin& b = set.basins.at(basin);
@@ -70,10 +76,15 @@ double BasinEvaluator::evaluate(const Moduli& moduli, Deflections& out,
     // leaves unwritten must not carry a value of the thread's previous candidate.
     for (int i = 0; i < m_measurement.sensorCount; ++i)
         scratch.grid.at[0][static_cast<size_t>(i)].uZ = std::numeric_limits<double>::quiet_NaN();
-    if (scratch.copiedFrom != m_cache.id()) {
-        scratch.cache = m_cache.copy();
-        scratch.copiedFrom = m_cache.id();
+    // Tables every core reads are passed from core to core; a copy costs about five evaluations,
+    // so a thread copies them once it has made that many evaluations several times over.
+    if (scratch.tablesOf != m_cache.id()) {
+        scratch.tablesOf = m_cache.id();
+        scratch.sharedUses = 0;
+        scratch.cache = GeometryCache();
     }
+    if (!scratch.cache.prepared() && ++scratch.sharedUses == kCopyTablesAfter)
+        scratch.cache = m_cache.copy();
     const GeometryCache& cache = scratch.cache.prepared() ? scratch.cache : m_cache;
     (void)SolveLinearElastic(cache, scratch.workspace, m_loads, layers, m_positions, m_depths,
                              scratch.grid, true);

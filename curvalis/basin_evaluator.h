@@ -29,12 +29,14 @@ double rmsError(const BasinMeasurement& m, const double* computedUm);
 using Moduli = std::array<double, kMaxStructureLayers>;
 using Deflections = std::array<double, kMaxSensors>;
 
-// One thread's working storage for evaluations, with its own copy of the basin's tables.
+// One thread's working storage for evaluations, with its own copy of the basin's tables once it
+// has evaluated enough of that basin's candidates.
 struct EvaluationScratch {
     ResponseGrid grid;
     SolveWorkspace workspace;
     GeometryCache cache;
-    std::uint64_t copiedFrom = 0;  // id of the evaluator's cache `cache` copies
+    std::uint64_t tablesOf = 0;  // id of the evaluator's cache the counts and copy belong to
+    int sharedUses = 0;          // evaluations with the evaluator's own tables
 };
 
 class BasinEvaluator {
@@ -43,8 +45,8 @@ class BasinEvaluator {
     BasinEvaluator(const BasinMeasurement& measurement, const BasinStructure& structure);
 
     // Computed deflections in µm into `out`; returns the RMS error. `scratch` is the caller's
-    // (one per thread). The geometry of the basin is tabulated once, by the constructor; each
-    // scratch copies the tables at its first evaluation of this basin.
+    // (one per thread). The geometry of the basin is tabulated once, by the constructor; a
+    // scratch that keeps evaluating this basin takes a copy of the tables.
     double evaluate(const Moduli& moduli, Deflections& out, EvaluationScratch& scratch) const;
     // The same by the plain engine path, without the tables.
     double evaluate(const Moduli& moduli, Deflections& out, ResponseGrid& scratch) const;
