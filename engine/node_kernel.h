@@ -15,8 +15,9 @@
 namespace engine_kernel {
 namespace {
 
-// Two groups of lanes handled as one: every operation is issued for both halves side by side, so
-// one half's long divisions overlap the other half's products instead of waiting for them.
+// Two groups of lanes handled as one, every operation issued for both halves side by side. The
+// path without AVX solves its nodes two at a time this way: the compiler pairs them in SSE2
+// registers. (For AVX2 and AVX-512 it was slower: twice the registers.)
 template <class M>
 struct TwinMask {
     M lo, hi;

@@ -1,4 +1,4 @@
-// One node per call: the reference lane width, and the fallback of any processor.
+// One node per lane, two lanes side by side: the fallback of any processor.
 namespace {
 
 struct M1 {
