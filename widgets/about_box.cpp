@@ -52,14 +52,7 @@ void AboutBox::setLink(const QString& text, std::function<void()> activated) {
 }
 
 void AboutBox::setLink(const QString& text, const QString& target, Prompter* prompter) {
-    if (!m_link) {
-        m_link = new QLabel(this);
-        m_link->setTextFormat(Qt::RichText);
-        m_textColumn->addWidget(m_link);
-    }
-    m_link->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()));
-    disconnect(m_link, &QLabel::linkActivated, nullptr, nullptr);
-    connect(m_link, &QLabel::linkActivated, this, [prompter, target](const QString&) {
+    setLink(text, [prompter, target] {
         if (prompter) prompter->shellOpen(target);
     });
 }

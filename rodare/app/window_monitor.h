@@ -1,22 +1,19 @@
 #pragma once
 // WindowRunMonitor: the run monitor of the design program's window. While an analysis runs on the
 // user-interface thread it drives the status line's progress bar, keeps the window painting, and
-// of the user's input lets through only Escape (cancel) and Tab (skip); clicks and other keys
-// are swallowed so that no command can start inside the run. Closing the window during a run
-// counts as Escape (the run asks whether to cancel) and is remembered, so the window can close
-// with its save question once the run has ended.
-
-#include <QObject>
+// filters the user's input with a RunInputFilter: Escape cancels, Tab skips, and closing the
+// window counts as Escape (the run asks whether to cancel) and is remembered, so the window can
+// close with its save question once the run has ended.
 
 #include "common/run_monitor.h"
+#include "widgets/run_input_filter.h"
 
 class QWidget;
 class StatusLine;
 
-class WindowRunMonitor : public QObject, public RunMonitor {
-    Q_OBJECT
+class WindowRunMonitor : public RunMonitor {
   public:
-    explicit WindowRunMonitor(StatusLine* line = nullptr, QObject* parent = nullptr);
+    explicit WindowRunMonitor(StatusLine* line = nullptr);
     ~WindowRunMonitor() override;
     void setStatusLine(StatusLine* line) { m_line = line; }
     // Only input to this window is filtered: a question shown during the run still answers.
@@ -29,7 +26,8 @@ class WindowRunMonitor : public QObject, public RunMonitor {
     // After end(): the window was closed during the run and the close still stands (the cancel
     // question was answered Yes, or the run never asked it).
     bool closeStillWanted(bool runCancelled) const {
-        return m_closeRequested && (runCancelled || !m_closeAsked);
+        const int closes = m_input.closeRequests();
+        return closes > 0 && (runCancelled || m_closesAsked != closes);
     }
 
     void setRange(int minimum, int maximum) override;
@@ -37,17 +35,12 @@ class WindowRunMonitor : public QObject, public RunMonitor {
     bool pollCancel() override;
     bool pollSkip() override;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
   private:
     void pump();
 
     StatusLine* m_line = nullptr;
     QWidget* m_window = nullptr;
+    RunInputFilter m_input;
     bool m_running = false;
-    bool m_cancel = false;
-    bool m_skip = false;
-    bool m_closeRequested = false;
-    bool m_closeAsked = false;
+    int m_closesAsked = 0;  // close requests the cancel question has answered
 };
