@@ -9,12 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 #include <memory>
@@ -208,20 +206,31 @@ TEST(curvalis_RefineWindow, NothingAnalysedIsSaidAndEscapeStopsTheRefinements) {
                                     "parte do resultado da busca."));
     }
     Window w(WriteProject(dir, 3500, 320, 6, Structure(3940, 262)));
-    const QString before = w.dlg.controller().project().basins[5].structureText;
-    // Esc pressed as the run starts; the question is answered Yes.
-    QTimer::singleShot(0, &w.dlg, [&w] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&w.dlg, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&w.dlg, &release);
-    });
+    QStringList before;
+    for (const DeflectionBasin& b : w.dlg.controller().project().basins) before << b.structureText;
+    // Esc typed into the window as the run reaches basin 3, whatever the speed of the build: the
+    // key goes through the run's input filter there and then, the question is answered Yes.
+    bool escaped = false;
+    QObject::connect(&w.dlg.controller(), &RetroAnaliseController::basinSelected, &w.dlg,
+                     [&](int basin) {
+                         if (basin != 2 || escaped || !w.dlg.running()) return;
+                         escaped = true;
+                         QTest::keyClick(w.dlg.structureTable(), Qt::Key_Escape);
+                     });
     w.refineEntry()->trigger();
     QApplication::processEvents();
+    EXPECT_TRUE(escaped);
     EXPECT_EQ(w.prompter.texts(),
               (QStringList{QStringLiteral("Deseja interromper o processo de cálculo?"),
                            QStringLiteral("A retroanálise foi interrompida!")}));
-    EXPECT_EQ(w.dlg.controller().project().basins[5].structureText, before);
+    const QList<DeflectionBasin>& basins = w.dlg.controller().project().basins;
+    // The two basins before the Esc were refined towards the measured 3500/320 MPa; the ones
+    // after it were never reached.
+    for (int i : {0, 1}) {
+        const BasinStructure s = parseStructureText(basins[i].structureText);
+        EXPECT_NEAR(s.layers[1].modulusValue(), 320, 0.005 * 320) << i;
+    }
+    for (int i : {3, 4, 5}) EXPECT_EQ(basins[i].structureText, before[i]) << i;
     EXPECT_FALSE(w.dlg.running());
 }
 
