@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 #include <functional>
@@ -300,17 +299,18 @@ TEST(curvalis_Window, TabEndsTheBasinAndEscStopsTheRun) {
     QTemporaryDir dir;
     Window w(WriteProject(dir, false));
     // Keys typed into the window while the search runs: Tab at the first better candidate of
-    // basin 1, Esc as soon as basin 2 is reached.
+    // basin 1, Esc as soon as basin 2 is reached. Each goes through the run's input filter at
+    // that point of the run, however fast the build.
     bool tabbed = false, escaped = false;
     QObject::connect(&w.c(), &RetroAnaliseController::candidateShown, &w.dlg, [&] {
-        if (tabbed) return;
+        if (tabbed || !w.dlg.running()) return;
         tabbed = true;
-        QTimer::singleShot(0, [&] { QTest::keyClick(w.dlg.structureTable(), Qt::Key_Tab); });
+        QTest::keyClick(w.dlg.structureTable(), Qt::Key_Tab);
     });
     QObject::connect(&w.c(), &RetroAnaliseController::basinSelected, &w.dlg, [&](int basin) {
-        if (basin != 1 || escaped) return;
+        if (basin != 1 || escaped || !w.dlg.running()) return;
         escaped = true;
-        QTimer::singleShot(0, [&] { QTest::keyClick(w.dlg.basinTable(), Qt::Key_Escape); });
+        QTest::keyClick(w.dlg.basinTable(), Qt::Key_Escape);
     });
     QStringList offered;
     ChooseFromPopup([&] { QTest::mouseClick(w.dlg.runAllButton(), Qt::LeftButton); },
@@ -368,16 +368,19 @@ TEST(curvalis_Window, ClosingDuringARunAsksToStopThenToSave) {
     App();
     QTemporaryDir dir;
     Window w(WriteProject(dir, false));
+    // The window's close button at the first better candidate, while the search runs.
     bool closed = false;
     QObject::connect(&w.c(), &RetroAnaliseController::candidateShown, &w.dlg, [&] {
-        if (closed) return;
+        if (closed || !w.dlg.running()) return;
         closed = true;
-        QTimer::singleShot(0, &w.dlg, [&] { w.dlg.close(); });
+        EXPECT_FALSE(w.dlg.close());
     });
     // Stop the run: Yes; then the save question: No.
     w.prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::No};
     QTest::keyClick(&w.dlg, Qt::Key_F2);
-    for (int i = 0; i < 50 && w.dlg.isVisible(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(closed);
+    // The window closes once the run has ended, with its save question.
+    QApplication::processEvents();
     EXPECT_EQ(w.prompter.texts(), (QStringList{QString::fromUtf8("Deseja interromper o processo de "
                                                                  "cálculo?"),
                                                kAsk}));
