@@ -233,14 +233,28 @@ class BoxAnswerer : public QObject {
     QTimer m_timer;
 };
 
-// Closing the window during a run (Alt+F4, the title bar) asks to cancel the run, then asks the
-// save question; Cancel there keeps the window and the analysed project.
+namespace {
+// Closes the window (Alt+F4, the title bar) as the next analysis starts, whatever the speed of
+// the build: the close goes through the run's input filter there and then.
+void CloseAsTheRunStarts(CRodareDlg& dlg, bool* closed) {
+    QObject::connect(&dlg.controller(), &MainController::busyChanged, &dlg, [&dlg, closed](bool b) {
+        if (!b || *closed || !dlg.monitor().running()) return;
+        *closed = true;
+        EXPECT_FALSE(dlg.close());
+    });
+}
+}  // namespace
+
+// Closing the window during a run asks to cancel the run, then asks the save question; Cancel
+// there keeps the window and the analysed project.
 TEST(RodareWindow, ClosingDuringARunAsksToCancelThenToSave) {
     Window w;
     emit w.dlg.structurePage()->changed();
     BoxAnswerer answers({QStringLiteral("Sim"), QStringLiteral("OK"), QStringLiteral("Cancelar")});
-    QTimer::singleShot(0, &w.dlg, [&w] { w.dlg.close(); });
+    bool closed = false;
+    CloseAsTheRunStarts(w.dlg, &closed);
     QTest::keyClick(&w.dlg, Qt::Key_F2);
+    EXPECT_TRUE(closed);
     ASSERT_EQ(answers.texts.size(), 3);
     EXPECT_EQ(answers.texts[0], QStringLiteral("Deseja cancelar o processo de análise?"));
     EXPECT_EQ(answers.texts[1],
@@ -256,8 +270,10 @@ TEST(RodareWindow, ClosingDuringARunAsksToCancelThenToSave) {
 TEST(RodareWindow, ClosingDuringARunAndNotCancellingFinishesTheRun) {
     Window w;
     BoxAnswerer answers({QStringLiteral("Não")});
-    QTimer::singleShot(0, &w.dlg, [&w] { w.dlg.close(); });
+    bool closed = false;
+    CloseAsTheRunStarts(w.dlg, &closed);
     QTest::keyClick(&w.dlg, Qt::Key_F3);
+    EXPECT_TRUE(closed);
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.texts[0], QStringLiteral("Deseja cancelar o processo de análise?"));
     EXPECT_TRUE(w.dlg.controller().analysed());
