@@ -4,10 +4,11 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QFile>
+
+#include "common/testing/test_environment.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ QByteArray TwoPagePdf() {
 
 // The text of each page as poppler reads it, blanks removed.
 QStringList PageTexts(const QByteArray& pdf, int pages) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString tool = SystemProgram(QStringLiteral("pdftotext"));
     EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed";
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("a.pdf")));

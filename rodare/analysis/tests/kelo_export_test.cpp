@@ -9,6 +9,7 @@
 
 #include "analysis_fixture.h"
 #include "common/archive.h"
+#include "common/testing/test_environment.h"
 
 using namespace rodare;
 using namespace rodare::testing;
@@ -129,11 +130,12 @@ TEST(rodare_KeloExport, CommandWritesTheTemporaryFileAndStartsKeloWithIt) {
 // A folder without the program and a search path without it: reported, nothing started.
 TEST(rodare_KeloExport, NoKeloProgramIsReported) {
     QTemporaryDir empty;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", empty.path().toLocal8Bit());
     ScriptedPrompter prompter;
-    const bool ok = ExportToKelo(FourLayers(), prompter, empty.path());
-    qputenv("PATH", path);
+    bool ok = false;
+    {
+        const ScopedEnvironmentVariable path("PATH", empty.path());
+        ok = ExportToKelo(FourLayers(), prompter, empty.path());
+    }
     EXPECT_FALSE(ok);
     EXPECT_TRUE(prompter.started.isEmpty());
     EXPECT_EQ(prompter.texts(), QStringList{"Erro de Sistema!"});

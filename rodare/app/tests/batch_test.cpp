@@ -4,12 +4,12 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "common/prompter.h"
 #include "common/ptbr.h"
+#include "common/testing/test_environment.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
 
@@ -226,7 +226,7 @@ TEST_F(Batch, WritesTheReportAsAPdfWithText) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
     f.close();
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString tool = SystemProgram(QStringLiteral("pdftotext"));
     ASSERT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed";
     QProcess extract;
     extract.start(tool,

@@ -9,6 +9,7 @@
 
 #include "common/testing/captured_stderr.h"
 #include "common/testing/full_disk.h"
+#include "common/testing/test_environment.h"
 #include "rodare/analysis/kelo_export.h"
 #include "rodare/app/batch.h"
 #include "rodare/app/main_controller.h"
@@ -85,8 +86,7 @@ TEST(FullDisk, ReportShowsTheErrorAndKeepsThePreviousPage) {
 
 TEST(FullDisk, KeloHandOverShowsTheErrorAndStartsNothing) {
     QTemporaryDir temp;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const ScopedEnvironmentVariable tmpdir("TMPDIR", temp.path());
     {
         Shell s;
         const QByteArray before = EarlierFile(KeloExportPath());
@@ -97,7 +97,6 @@ TEST(FullDisk, KeloHandOverShowsTheErrorAndStartsNothing) {
         EXPECT_TRUE(s.prompter.opened.isEmpty());
         EXPECT_EQ(BytesOf(KeloExportPath()), before);
     }
-    qputenv("TMPDIR", oldTemp);
 }
 
 TEST(FullDisk, BatchSaveAndKeloExportFail) {
