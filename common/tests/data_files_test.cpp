@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/testing/test_environment.h"
+
 namespace {
 
 void Touch(const QString& path) {
@@ -72,14 +74,36 @@ TEST(FindDataFile, TheMessageNamesEveryPlaceSearched) {
 }
 
 TEST(FindSuiteProgram, BesideTheRunningProgramBeforeThePath) {
-    Layout l;
-    const QString kelo = QDir(l.bin()).filePath(QStringLiteral("kelo"));
-    Touch(kelo);
-    EXPECT_EQ(FindSuiteProgram(QStringLiteral("kelo"), l.bin()), QString())
-        << "a file that cannot be run is not a program";
-    QFile::setPermissions(kelo, QFile::permissions(kelo) | QFileDevice::ExeOwner);
-    EXPECT_EQ(FindSuiteProgram(QStringLiteral("kelo"), l.bin()), kelo);
-    EXPECT_EQ(FindSuiteProgram(QStringLiteral("programa-que-nao-existe-xyz"), l.bin()), QString());
+    struct Case {
+        const char* name;
+        bool beside, besideRuns, onPath;
+        int foundIn;  // 0 beside, 1 on the PATH, -1 none
+    };
+    const Case cases[] = {
+        {"beside only", true, true, false, 0},
+        {"beside and on the PATH: beside wins", true, true, true, 0},
+        {"a file beside that cannot be run is not a program", true, false, true, 1},
+        {"on the PATH only", false, false, true, 1},
+        {"a file that cannot be run, nothing on the PATH", true, false, false, -1},
+        {"nowhere", false, false, false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout l;
+        QTemporaryDir pathDir;
+        // The PATH of this test alone: an installed suite must not answer for it.
+        const ScopedEnvironmentVariable path("PATH", pathDir.path());
+        const QString beside = QDir(l.bin()).filePath(QStringLiteral("kelo"));
+        const QString onPath = QDir(pathDir.path()).filePath(QStringLiteral("kelo"));
+        if (c.beside) Touch(beside);
+        if (c.besideRuns)
+            QFile::setPermissions(beside, QFile::permissions(beside) | QFile::ExeOwner);
+        if (c.onPath) {
+            Touch(onPath);
+            QFile::setPermissions(onPath, QFile::permissions(onPath) | QFile::ExeOwner);
+        }
+        const QString expected = c.foundIn == 0 ? beside : c.foundIn == 1 ? onPath : QString();
+        EXPECT_EQ(FindSuiteProgram(QStringLiteral("kelo"), l.bin()), expected);
+    }
 }
 
 }  // namespace
