@@ -2,6 +2,8 @@
 # must open it without a message and compute the 20 fatigue points with finite values.
 # -DRODARE=... -DKELO=... -DWORK=...
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TestEnvironment.cmake)
+suite_own_environment(${WORK}-env)
 file(MAKE_DIRECTORY ${WORK}/library)
 execute_process(COMMAND ${RODARE} --export-kelo ${WORK}/DadosRodare.pKL --new --mode novo
                         --library ${WORK}/library

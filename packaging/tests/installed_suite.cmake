@@ -4,6 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # -DBUILD=<build folder> -DSOURCE=<source folder> -DWORK=<scratch folder> -DDATA_FOLDER=<name>
 # -DBINDIR=<bin> -DDATADIR=<share>
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TestEnvironment.cmake)
+suite_own_environment(${WORK}-env)
 set(prefix ${WORK}/prefix)
 set(home ${WORK}/home)
 file(MAKE_DIRECTORY ${home} ${WORK}/job)

@@ -4,6 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # the whole survey fail.
 # -DSOURCE=<source folder> -DWORK=<scratch folder> -DCURVALIS=<program>
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TestEnvironment.cmake)
+suite_own_environment(${WORK}-env)
 file(MAKE_DIRECTORY ${WORK})
 # The template's four heading lines and its first basin, bytes unchanged.
 foreach(name trecho-a trecho-b)
