@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds everything with warnings as errors, runs every test, then builds
-# the Debian package, lists what it holds and checks it with lintian.
+# Checks the formatting, builds everything with warnings as errors, runs every test (on this build
+# and again on a Release build), then builds the Debian package, lists what it holds and checks it
+# with lintian.
 # SUITE_JOBS=N limits the parallel compile and test jobs (machines with little memory).
 # --sanitize instead builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-sanitize/ and runs every test there (the fuzz targets have their own instrumented build).
@@ -35,6 +36,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WERROR=ON
 cmake --build build --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# The same suite on a Release (-O3) build in build-release/: a test that passes only when the build
+# is slow enough, or a fault that only the optimiser brings out, fails here.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON -DSUITE_BUILD_GUI=ON -DSUITE_BUILD_TESTS=ON -DSUITE_BUILD_BENCH=OFF -DSUITE_FUZZ_TESTS=OFF
+cmake --build build-release --parallel "$jobs"
+ctest --test-dir build-release --output-on-failure --parallel "$jobs"
 
 # The Debian package: dependencies computed from the binaries, the files a user needs.
 rm -f build/pavement-suite_*.deb
