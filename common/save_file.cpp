@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -11,6 +13,18 @@ namespace {
 ScopedSaveFileFactory::Factory& factory() {
     static ScopedSaveFileFactory::Factory f;
     return f;
+}
+
+// Reasons of failures that are not the system's: the system gives none for them.
+const char* const kContentFailed = "os dados do arquivo não puderam ser gerados";
+const char* const kNotWritable = "o arquivo não está aberto para gravação";
+const char* const kUnknown = "erro desconhecido";
+
+// The device's own account of its last failure; Qt's placeholder says nothing and is replaced.
+QString reasonOf(const QIODevice& device) {
+    const QString reason = device.errorString();
+    if (reason.isEmpty() || reason == QBuffer().errorString()) return QString::fromUtf8(kUnknown);
+    return reason;
 }
 
 bool writeAll(QIODevice& target, const QByteArray& bytes) {
@@ -24,46 +38,73 @@ bool writeAll(QIODevice& target, const QByteArray& bytes) {
 }
 
 // QSaveFile::commit() ignores a failure of the flush it does on close and of its own sync, so
-// both are done and checked here first.
-bool flushAndSync(QFileDevice& file) {
-    if (!file.flush() || file.error() != QFileDevice::NoError) return false;
+// both are done and checked here first. Empty when both succeeded, otherwise the reason.
+QString flushAndSync(QFileDevice& file) {
+    if (!file.flush() || file.error() != QFileDevice::NoError) return reasonOf(file);
     const int fd = file.handle();
-    if (fd < 0) return false;
+    if (fd < 0) return QString::fromUtf8(kNotWritable);
     int rc;
     do {
         rc = ::fsync(fd);
     } while (rc != 0 && errno == EINTR);
     // A device that cannot be synced (a pipe, a character device) has nothing to lose.
-    return rc == 0 || errno == EINVAL || errno == EROFS;
+    if (rc == 0 || errno == EINVAL || errno == EROFS) return {};
+    return qt_error_string(errno);
 }
 
-}  // namespace
-
-bool WriteChecked(QIODevice& target, const FileContent& content) {
-    if (!target.isOpen() || !target.isWritable()) return false;
+// Empty when the whole content reached the device, otherwise the reason.
+QString writeChecked(QIODevice& target, const FileContent& content) {
+    if (!target.isOpen() || !target.isWritable()) return QString::fromUtf8(kNotWritable);
     QByteArray bytes;
     {
         QBuffer memory(&bytes);
         memory.open(QIODevice::WriteOnly);
-        if (!content(memory)) return false;
+        if (!content(memory)) return QString::fromUtf8(kContentFailed);
     }
-    if (!writeAll(target, bytes)) return false;
+    if (!writeAll(target, bytes)) return reasonOf(target);
     if (auto* file = qobject_cast<QFileDevice*>(&target)) return flushAndSync(*file);
-    return true;
+    return {};
 }
 
-bool SaveFile(const QString& path, const FileContent& content) {
+}  // namespace
+
+QString SaveResult::failureLine() const { return absolutePath + QStringLiteral(": ") + reason; }
+
+QString WithSaveFailure(const QString& message, const SaveResult& failure) {
+    if (message.endsWith(u'\n')) return message + failure.failureLine();
+    return message + u'\n' + failure.failureLine();
+}
+
+SaveResult SaveFailed(const QString& path, const QString& reason) {
+    // Absolute now: the working folder may change before the message is shown.
+    const QString where =
+        path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return {path, reason.isEmpty() ? QString::fromUtf8(kUnknown) : reason,
+            QDir::toNativeSeparators(where)};
+}
+
+SaveResult WriteChecked(QIODevice& target, const FileContent& content) {
+    const auto* file = qobject_cast<const QFileDevice*>(&target);
+    const QString path = file ? file->fileName() : QString();
+    const QString reason = writeChecked(target, content);
+    if (reason.isEmpty()) return {path, {}, {}};
+    return SaveFailed(path, reason);
+}
+
+SaveResult SaveFile(const QString& path, const FileContent& content) {
     std::unique_ptr<QSaveFile> file =
         factory() ? factory()(path) : std::make_unique<QSaveFile>(path);
-    if (!file || !file->open(QIODevice::WriteOnly)) return false;
-    if (!WriteChecked(*file, content)) {
+    if (!file) return SaveFailed(path, {});
+    if (!file->open(QIODevice::WriteOnly)) return SaveFailed(path, reasonOf(*file));
+    if (const QString reason = writeChecked(*file, content); !reason.isEmpty()) {
         file->cancelWriting();
-        return false;
+        return SaveFailed(path, reason);
     }
-    return file->commit();
+    if (!file->commit()) return SaveFailed(path, reasonOf(*file));
+    return {path, {}, {}};
 }
 
-bool SaveBytes(const QString& path, const QByteArray& bytes) {
+SaveResult SaveBytes(const QString& path, const QByteArray& bytes) {
     return SaveFile(path, [&bytes](QIODevice& device) { return writeAll(device, bytes); });
 }
 

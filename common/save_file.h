@@ -13,18 +13,43 @@ class QSaveFile;
 // Writes the whole content of a file into the device it is given; false when it cannot be made.
 using FileContent = std::function<bool(QIODevice&)>;
 
+// What became of a save (made by the save functions and SaveFailed). A caller that needs only
+// the outcome tests it as a bool; a failure message adds failureLine() under its own text, so the
+// user learns which file and why:
+//
+//   if (const SaveResult saved = SaveBytes(path, bytes); !saved)
+//       prompter.message(WithSaveFailure(ProgramText(TextFileOpenError), saved), ...);
+struct SaveResult {
+    QString path;          // the file, as given
+    QString reason;        // the system's reason ("No space left on device"); empty when saved
+    QString absolutePath;  // the file, absolute and clean, in the system's separators
+
+    bool ok() const { return reason.isEmpty(); }
+    operator bool() const { return ok(); }
+    // "<absolutePath>: <reason>".
+    QString failureLine() const;
+};
+
+// `message` with the failure line below it; a message that ends with a line break (one that was
+// written to be followed by the file's name) takes it directly.
+QString WithSaveFailure(const QString& message, const SaveResult& failure);
+
+// A failure of `path` for `reason`, also for a writer that checks more than the save itself (a
+// PDF that could not be made is not saved).
+SaveResult SaveFailed(const QString& path, const QString& reason);
+
 // Writes `content` into `target` (open for writing) and checks every step: the content's own
 // result, the write of every byte, and for a file the flush, the fsync and the device's error
 // state afterwards. The content is made in memory first, so a writer that ignores a failed write
 // cannot hide it.
-bool WriteChecked(QIODevice& target, const FileContent& content);
+SaveResult WriteChecked(QIODevice& target, const FileContent& content);
 
 // Saves `path` through a QSaveFile written with WriteChecked and committed only when every step
 // succeeded; on any failure the temporary file is dropped and the previous file stays untouched.
-bool SaveFile(const QString& path, const FileContent& content);
+SaveResult SaveFile(const QString& path, const FileContent& content);
 
 // Saves `bytes` as the whole content of `path`, as SaveFile.
-bool SaveBytes(const QString& path, const QByteArray& bytes);
+SaveResult SaveBytes(const QString& path, const QByteArray& bytes);
 
 // For tests: while alive, SaveFile writes through the QSaveFile this factory makes for the path
 // (for instance one whose writes fail as on a full disk).

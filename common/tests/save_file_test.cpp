@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "common/testing/full_disk.h"
+#include "common/testing/save_faults.h"
 
 namespace {
 
@@ -114,6 +115,81 @@ TEST(WriteChecked, WritesIntoAnyDevice) {
     EXPECT_EQ(out, "abc");
     QBuffer closed;
     EXPECT_FALSE(WriteChecked(closed, bytesContent("abc")));
+}
+
+// A failed save says which file and why, in the system's words, whatever the fault.
+TEST(SaveResult, AFailureGivesTheFileAndTheSystemsReason) {
+    for (const SaveFault fault : kSaveFaults) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        QTemporaryDir dir;
+        const ScopedSaveFault arranged(fault, dir.path(), QStringLiteral("a.bin"));
+        ASSERT_FALSE(arranged.reason().isEmpty()) << "the fault could not be arranged";
+        const SaveResult r = SaveBytes(arranged.path(), QByteArray(20000, 'x'));
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.path, arranged.path());
+        EXPECT_EQ(r.reason, arranged.reason());
+        EXPECT_EQ(r.failureLine(), arranged.failureLine());
+    }
+}
+
+TEST(SaveResult, TheReasonsThatAreNotTheSystems) {
+    QTemporaryDir dir;
+    const SaveResult saved = SaveBytes(dir.filePath("a.bin"), "abc");
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(saved.reason.isEmpty());
+    const SaveResult refused = SaveFile(dir.filePath("b.bin"), [](QIODevice&) { return false; });
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason, QStringLiteral("os dados do arquivo não puderam ser gerados"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("b.bin")));
+    // A folder given where a file is expected.
+    EXPECT_EQ(SaveBytes(dir.path(), "abc").reason,
+              QStringLiteral("Filename refers to a directory"));
+    // A file given where a folder is expected.
+    EXPECT_EQ(SaveBytes(dir.filePath("a.bin/c.bin"), "abc").reason, qt_error_string(ENOTDIR));
+    const SaveResult failed = SaveFailed(dir.filePath("x.pdf"), {});
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.reason, QStringLiteral("erro desconhecido"));
+}
+
+// The line names the file as the user would find it: absolute, without "." or "..", in the
+// system's separators.
+TEST(SaveResult, TheFailureLineNamesTheFileAbsolutely) {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const SaveResult r = SaveBytes(QStringLiteral("./falta/../falta/a.bin"), "abc");
+    QDir::setCurrent(before);
+    EXPECT_EQ(r.path, QStringLiteral("./falta/../falta/a.bin"));
+    EXPECT_EQ(r.failureLine(),
+              QDir(dir.path()).canonicalPath() + QStringLiteral("/falta/a.bin: ") + r.reason);
+}
+
+TEST(SaveResult, TheLineGoesBelowTheMessage) {
+    const SaveResult r =
+        SaveFailed(QStringLiteral("/pasta/a.pvt"), QStringLiteral("Permission denied"));
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"ERRO 3\nProblemas para salvar o arquivo!",
+         "ERRO 3\nProblemas para salvar o arquivo!\n/pasta/a.pvt: Permission denied"},
+        // A text written to be followed by the file's name takes the line as it stands.
+        {"ERRO 1\n Problemas ao abrir o arquivo\n",
+         "ERRO 1\n Problemas ao abrir o arquivo\n/pasta/a.pvt: Permission denied"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithSaveFailure(QString::fromUtf8(c.message), r), QString::fromUtf8(c.shown));
+}
+
+TEST(WriteChecked, SaysWhyTheDeviceRefused) {
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly)) GTEST_SKIP() << "no /dev/full";
+    const SaveResult r = WriteChecked(full, bytesContent("small"));
+    EXPECT_EQ(r.path, QStringLiteral("/dev/full"));
+    EXPECT_EQ(r.reason, qt_error_string(ENOSPC));
+    QBuffer closed;
+    EXPECT_EQ(WriteChecked(closed, bytesContent("abc")).reason,
+              QStringLiteral("o arquivo não está aberto para gravação"));
 }
 
 }  // namespace
