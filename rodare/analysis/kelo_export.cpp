@@ -85,7 +85,7 @@ bool WriteKeloExport(QIODevice& device, const Project& p) {
     return records::WriteKeloFileRecord(device, f);
 }
 
-bool SaveKeloExport(const Project& project, const QString& path) {
+SaveResult SaveKeloExport(const Project& project, const QString& path) {
     return SaveFile(path, [&project](QIODevice& d) { return WriteKeloExport(d, project); });
 }
 
@@ -100,8 +100,9 @@ QString KeloProgramPath(const QString& folder) {
 
 bool ExportToKelo(const Project& project, Prompter& prompter, const QString& programFolder) {
     const QString path = KeloExportPath();
-    if (!SaveKeloExport(project, path)) {
-        prompter.message(ProgramText(TextKeloExportWriteError), Prompter::Icon::Error);
+    if (const SaveResult saved = SaveKeloExport(project, path); !saved) {
+        prompter.message(WithSaveFailure(ProgramText(TextKeloExportWriteError), saved),
+                         Prompter::Icon::Error);
         return false;
     }
     const QString kelo = KeloProgramPath(programFolder);

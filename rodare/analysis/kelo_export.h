@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/prompter.h"
+#include "common/save_file.h"
 #include "records/kelo_file_record.h"
 #include "rodare/project/project.h"
 
@@ -20,7 +21,7 @@ constexpr int KeloExportVersion = records::KeloFileVersion2400;
 // depths the ten positions x = 3,65 × i cm, y = 0, with empty results.
 bool WriteKeloExport(QIODevice& device, const Project& project);
 // Through QSaveFile.
-bool SaveKeloExport(const Project& project, const QString& path);
+SaveResult SaveKeloExport(const Project& project, const QString& path);
 // "DadosRodare.pKL" in the temporary folder.
 QString KeloExportPath();
 // The stress-strain program: "kelo" in `folder` (the design program's own folder unless given),

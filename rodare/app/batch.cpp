@@ -119,17 +119,19 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
     return true;
 }
 
-// The Kelo project and the saved project asked for, in that order; false after the first failure.
-bool WriteFailed(const QString& path) {
-    Err(ProgramText(TextBatchCannotWrite).arg(QDir::toNativeSeparators(path)));
+// False, after the message with the file and the reason, when `saved` failed.
+bool Written(const SaveResult& saved) {
+    if (saved) return true;
+    Err(WithSaveFailure(ProgramText(TextBatchCannotWrite).arg(QDir::toNativeSeparators(saved.path)),
+                        saved));
     return false;
 }
 
+// The Kelo project and the saved project asked for, in that order; false after the first failure.
 bool WriteOutputs(const Job& job, const Project& project) {
-    if (!job.exportKelo.isEmpty() && !SaveKeloExport(project, job.exportKelo))
-        return WriteFailed(job.exportKelo);
-    if (!job.save.isEmpty() && !WriteProjectFile(project, job.save)) return WriteFailed(job.save);
-    return true;
+    if (!job.exportKelo.isEmpty() && !Written(SaveKeloExport(project, job.exportKelo)))
+        return false;
+    return job.save.isEmpty() || Written(WriteProjectFile(project, job.save));
 }
 
 // The month-by-month modulus of each sigmoidal layer, one year per line.
@@ -200,10 +202,7 @@ int RunBatch(const QStringList& arguments, const ReportPdfWriter& pdfWriter) {
         // As the window does: a file that brought a user material is saved again with its COD.
         if (project.materialAddedOnLoad) {
             project.materialAddedOnLoad = false;
-            if (!WriteProjectFile(project, job.file)) {
-                WriteFailed(job.file);
-                return 1;
-            }
+            if (!Written(WriteProjectFile(project, job.file))) return 1;
         }
     }
 
@@ -250,10 +249,7 @@ int RunBatch(const QStringList& arguments, const ReportPdfWriter& pdfWriter) {
         if (job.report.isEmpty() &&
             !BuildReport(project, results, controller.analysed(), reportDesigned, prompter, html))
             return 1;
-        if (!pdfWriter(html, job.pdf)) {
-            WriteFailed(job.pdf);
-            return 1;
-        }
+        if (!Written(pdfWriter(html, job.pdf))) return 1;
     }
     if (!WriteOutputs(job, project)) return 1;
     return controller.designHadAlerts() ? 2 : 0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/console.h"
+#include "common/save_file.h"
 
 namespace rodare {
 
@@ -14,7 +15,7 @@ namespace rodare {
 // with alerts.
 // `pdf` prints a written report file to PDF (the window build passes Qt WebEngine's; without one
 // --pdf is refused).
-using ReportPdfWriter = std::function<bool(const QString& htmlPath, const QString& pdfPath)>;
+using ReportPdfWriter = std::function<SaveResult(const QString& htmlPath, const QString& pdfPath)>;
 int RunBatch(const QStringList& arguments, const ReportPdfWriter& pdf = {});
 
 // Whether the arguments ask for a PDF (the program then needs a GUI application, off screen).

@@ -270,11 +270,12 @@ bool MainController::saveProject() {
         }
     }
     emit busyChanged(true);
-    const bool written = WriteProjectFile(m_project, path);
+    const SaveResult written = WriteProjectFile(m_project, path);
     emit busyChanged(false);
     if (!written) {
         // The chosen path is kept only once the file is written: the project has no file there.
-        fileOpenError();
+        m_prompter.message(WithSaveFailure(ProgramText(TextFileOpenError), written),
+                           Prompter::Icon::Error);
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();

@@ -259,11 +259,15 @@ bool PlanGrafs::exportPdf(const QString& given) {
     if (path.isEmpty()) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QByteArray pdf = ReportPdf(m_controller.reportPath());
-    const bool saved = !pdf.isEmpty() && SaveBytes(path, pdf);
+    const SaveResult saved =
+        pdf.isEmpty() ? SaveFailed(path, rodare::ProgramText(rodare::TextPrintPrepareFailed))
+                      : SaveBytes(path, pdf);
     QApplication::restoreOverrideCursor();
-    if (!saved)
-        m_prompter.message(pdf.isEmpty() ? rodare::ProgramText(rodare::TextPrintPrepareFailed)
-                                         : rodare::ProgramText(rodare::TextFileOpenError),
+    if (pdf.isEmpty())
+        m_prompter.message(rodare::ProgramText(rodare::TextPrintPrepareFailed),
+                           Prompter::Icon::Error);
+    else if (!saved)
+        m_prompter.message(WithSaveFailure(rodare::ProgramText(rodare::TextFileOpenError), saved),
                            Prompter::Icon::Error);
     return saved;
 }

@@ -117,8 +117,10 @@ bool ResultsController::exportMonthlyDamageCsv(const Project& project,
         path = m_prompter.saveFileName(ProgramText(TextCsvFilter), QStringLiteral("csv"),
                                        QStringLiteral("*.csv"));
     if (path.isEmpty()) return false;
-    if (SaveBytes(path, monthlyDamageCsv(project, results))) return true;
-    m_prompter.message(ProgramText(TextFileOpenError), Prompter::Icon::Error);
+    const SaveResult saved = SaveBytes(path, monthlyDamageCsv(project, results));
+    if (saved) return true;
+    m_prompter.message(WithSaveFailure(ProgramText(TextFileOpenError), saved),
+                       Prompter::Icon::Error);
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/pdf_page_numbers.h"
 #include "common/save_file.h"
+#include "rodare/project/rodare_texts.h"
 
 QPageLayout ReportPageLayout() {
     // The bottom margin leaves room for the page numbers.
@@ -48,7 +49,9 @@ QByteArray ReportPdf(const QString& htmlPath, int timeoutMs) {
     return AddPageNumbers(pdf).value_or(pdf);
 }
 
-bool SaveReportPdf(const QString& htmlPath, const QString& pdfPath) {
+SaveResult SaveReportPdf(const QString& htmlPath, const QString& pdfPath) {
     const QByteArray pdf = ReportPdf(htmlPath);
-    return !pdf.isEmpty() && SaveBytes(pdfPath, pdf);
+    if (pdf.isEmpty())
+        return SaveFailed(pdfPath, rodare::ProgramText(rodare::TextPrintPrepareFailed));
+    return SaveBytes(pdfPath, pdf);
 }

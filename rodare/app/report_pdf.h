@@ -11,6 +11,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include "common/save_file.h"
+
 // The page settings of every printed report.
 QPageLayout ReportPageLayout();
 
@@ -18,5 +20,6 @@ QPageLayout ReportPageLayout();
 // failure (the page did not load, or printing failed, within `timeoutMs`).
 QByteArray ReportPdf(const QString& htmlPath, int timeoutMs = 120000);
 
-// ReportPdf written to `pdfPath`; false when it could not be made or written.
-bool SaveReportPdf(const QString& htmlPath, const QString& pdfPath);
+// ReportPdf written to `pdfPath`; a PDF that could not be made fails with "O relatório não pôde
+// ser preparado para impressão." as its reason.
+SaveResult SaveReportPdf(const QString& htmlPath, const QString& pdfPath);

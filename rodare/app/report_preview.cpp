@@ -56,10 +56,16 @@ ReportPreview::~ReportPreview() = default;
 
 int ReportPreview::pageCount() const { return m_document->pageCount(); }
 
+namespace {
+// The file a PDF printer writes; empty for a real printer.
+QString PdfFileOf(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+}  // namespace
+
 bool ReportPreview::printTo(QPrinter& printer) {
     if (pageCount() <= 0) return false;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return SaveBytes(printer.outputFileName(), m_pdf);
+    if (const QString file = PdfFileOf(printer); !file.isEmpty()) return SaveBytes(file, m_pdf);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     int first = 0, last = pageCount() - 1;
@@ -88,6 +94,13 @@ void ReportPreview::print() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(rodare::ProgramText(rodare::TextPrintReportCaption));
     if (dialog.exec() != QDialog::Accepted) return;
+    // Printed into a file, a failure is the file's: the message names it and the reason.
+    if (const QString file = PdfFileOf(printer); !file.isEmpty() && pageCount() > 0) {
+        if (const SaveResult saved = SaveBytes(file, m_pdf); !saved)
+            m_prompter.message(WithSaveFailure(rodare::ProgramText(rodare::TextPrintFailed), saved),
+                               Prompter::Icon::Error);
+        return;
+    }
     if (!printTo(printer))
         m_prompter.message(rodare::ProgramText(rodare::TextPrintFailed), Prompter::Icon::Error);
 }
@@ -96,7 +109,7 @@ void ReportPreview::savePdf() {
     const QString path = m_prompter.saveFileName(rodare::ProgramText(rodare::TextPdfFilter),
                                                  QStringLiteral("pdf"), QStringLiteral("*.pdf"));
     if (path.isEmpty()) return;
-    if (!SaveBytes(path, m_pdf))
-        m_prompter.message(rodare::ProgramText(rodare::TextFileWriteError) + path,
+    if (const SaveResult saved = SaveBytes(path, m_pdf); !saved)
+        m_prompter.message(WithSaveFailure(rodare::ProgramText(rodare::TextFileWriteError), saved),
                            Prompter::Icon::Error);
 }

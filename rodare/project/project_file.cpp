@@ -150,7 +150,7 @@ bool WriteProjectFile(const Project& p, QIODevice& device) {
     return w.ok();
 }
 
-bool WriteProjectFile(const Project& project, const QString& path) {
+SaveResult WriteProjectFile(const Project& project, const QString& path) {
     return SaveFile(path, [&project](QIODevice& d) { return WriteProjectFile(project, d); });
 }
 

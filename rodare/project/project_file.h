@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "common/prompter.h"
+#include "common/save_file.h"
 #include "rodare/project/materials_library.h"
 #include "rodare/project/project.h"
 
@@ -30,7 +31,7 @@ enum class ProjectFileStatus {
 // Writes the whole project. False when the device refused a write.
 bool WriteProjectFile(const Project& project, QIODevice& device);
 // Through QSaveFile: the previous file survives a failed save.
-bool WriteProjectFile(const Project& project, const QString& path);
+SaveResult WriteProjectFile(const Project& project, const QString& path);
 
 // Reads into a copy and replaces `project` only when the whole file was read and every user
 // material is in the library: versions 1002 and 1021 read as 1100; slots 0..7 are cleared;

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
 
     QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     const QByteArray bytes = encoder.encode(text);
-    if (!SaveBytes(QString::fromLocal8Bit(argv[2]), bytes)) {
-        std::fprintf(stderr, "make_report_template: %s não pode ser gravado\n", argv[2]);
+    if (const SaveResult saved = SaveBytes(QString::fromLocal8Bit(argv[2]), bytes); !saved) {
+        std::fprintf(stderr, "make_report_template: %s não pode ser gravado\n%s\n", argv[2],
+                     saved.failureLine().toLocal8Bit().constData());
         return 1;
     }
     return 0;

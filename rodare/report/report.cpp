@@ -167,7 +167,7 @@ bool WriteReport(QIODevice& device, const QString& page) {
     return device.write(bytes) == bytes.size();
 }
 
-bool WriteReportFile(const QString& path, const QString& page) {
+SaveResult WriteReportFile(const QString& path, const QString& page) {
     return SaveFile(path, [&page](QIODevice& d) { return WriteReport(d, page); });
 }
 
@@ -185,8 +185,10 @@ bool BuildReport(const Project& project, const AnalysisResults& results, bool an
         prompter.message(ProgramText(TextNotAnalysed), Prompter::Icon::Warning);
         return false;
     }
-    if (!WriteReportFile(path, ReportPage(project, results, designed))) {
-        prompter.message(ProgramText(TextFileOpenError), Prompter::Icon::Warning);
+    if (const SaveResult saved = WriteReportFile(path, ReportPage(project, results, designed));
+        !saved) {
+        prompter.message(WithSaveFailure(ProgramText(TextFileOpenError), saved),
+                         Prompter::Icon::Warning);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/prompter.h"
+#include "common/save_file.h"
 #include "rodare/analysis/analysis_results.h"
 #include "rodare/project/project.h"
 
@@ -24,14 +25,14 @@ QString AlertBlock(const Project& project, const AnalysisResults& results);
 
 // The report file: UTF-16LE with a byte-order mark.
 bool WriteReport(QIODevice& device, const QString& page);
-bool WriteReportFile(const QString& path, const QString& page);
+SaveResult WriteReportFile(const QString& path, const QString& page);
 
 // The temporary folder + "rodare.htm", without double quotes.
 QString ReportPath();
 
 // The results tab's command: when the project is analysed, writes the report to `path` and returns
-// true; otherwise shows 4195 and writes nothing. A file that cannot be written shows 4016 and
-// leaves the previous file as it was.
+// true; otherwise shows 4195 and writes nothing. A file that cannot be written shows 4016 with the
+// file and the system's reason, and leaves the previous file as it was.
 bool BuildReport(const Project& project, const AnalysisResults& results, bool analysed,
                  bool designed, Prompter& prompter, const QString& path = ReportPath());
 

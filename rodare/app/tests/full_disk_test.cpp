@@ -1,18 +1,23 @@
 // Every file the design program writes, saved onto a disk that fills up part-way: the message is
-// shown, the step fails, and the previous file stays byte for byte.
+// shown with the file and the reason, the step fails, and the previous file stays byte for byte.
+// Then every writer against each way a save fails.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/testing/captured_stderr.h"
 #include "common/testing/full_disk.h"
+#include "common/testing/save_faults.h"
 #include "common/testing/test_environment.h"
 #include "rodare/analysis/kelo_export.h"
 #include "rodare/app/batch.h"
 #include "rodare/app/main_controller.h"
+#include "rodare/app/plangrafs_controller.h"
 #include "rodare/project/tests/test_library.h"
 
 using namespace rodare;
@@ -39,6 +44,7 @@ QByteArray EarlierFile(const QString& path) {
 const QString kFileOpenError = QStringLiteral(
     "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro "
     "programa.");
+const QString kNoSpace = QStringLiteral(": No space left on device");
 
 struct Shell {
     TestLibrary library;
@@ -66,7 +72,7 @@ TEST(FullDisk, SaveShowsTheErrorAndKeepsThePreviousFile) {
         s.prompter.fileNames = {path};
         ScopedFullDisk disk(room);
         EXPECT_FALSE(s.c.saveAs());
-        EXPECT_EQ(s.prompter.texts(), QStringList{kFileOpenError});
+        EXPECT_EQ(s.prompter.texts(), QStringList{kFileOpenError + u'\n' + path + kNoSpace});
         EXPECT_EQ(BytesOf(path), before);
         EXPECT_TRUE(s.c.modified());
         EXPECT_TRUE(s.c.untitled());
@@ -80,7 +86,8 @@ TEST(FullDisk, ReportShowsTheErrorAndKeepsThePreviousPage) {
     s.prompter.shown.clear();
     ScopedFullDisk disk(100);
     s.c.selectPage(PageResults);
-    EXPECT_EQ(s.prompter.texts(), QStringList{kFileOpenError});
+    EXPECT_EQ(s.prompter.texts(),
+              QStringList{kFileOpenError + u'\n' + s.c.reportPath() + kNoSpace});
     EXPECT_EQ(BytesOf(s.c.reportPath()), before);
 }
 
@@ -93,7 +100,8 @@ TEST(FullDisk, KeloHandOverShowsTheErrorAndStartsNothing) {
         ASSERT_TRUE(KeloExportPath().startsWith(temp.path()));
         ScopedFullDisk disk(100);
         EXPECT_FALSE(s.c.exportToKelo());
-        EXPECT_EQ(s.prompter.texts(), QStringList{"Erro do Sistema!"});
+        EXPECT_EQ(s.prompter.texts(),
+                  QStringList{"Erro do Sistema!\n" + KeloExportPath() + kNoSpace});
         EXPECT_TRUE(s.prompter.opened.isEmpty());
         EXPECT_EQ(BytesOf(KeloExportPath()), before);
     }
@@ -115,9 +123,70 @@ TEST(FullDisk, BatchSaveAndKeloExportFail) {
         EXPECT_EQ(RunBatch({"--evaluate", ProjectData("two_layers_v1100.pvt"), c.option, path,
                             "--library", library.paths.folder}),
                   1);
-        EXPECT_TRUE(err.text().contains("Não foi possível gravar o arquivo " + path));
+        EXPECT_TRUE(err.text().contains("Não foi possível gravar o arquivo " + path + u'\n' + path +
+                                        kNoSpace));
         EXPECT_EQ(BytesOf(path), before);
     }
+}
+
+// Each writer of the window and of the batch mode, against each way a save fails: its own text,
+// then the file and the system's reason on the next line.
+TEST(SaveFailures, EveryWriterNamesTheFileAndTheReason) {
+    const auto inWindow = [](const std::function<void(Shell&, const QString&)>& act) {
+        return [act](const QString& path) {
+            Shell s;
+            EXPECT_EQ(s.c.evaluate(), 0);
+            s.prompter.shown.clear();
+            act(s, path);
+            return s.prompter.texts().join(QStringLiteral("\n--\n"));
+        };
+    };
+    const auto inBatch = [](const char* option) {
+        return [option](const QString& path) {
+            TestLibrary library;
+            CapturedStderr err;
+            EXPECT_EQ(RunBatch({"--evaluate", ProjectData("two_layers_v1100.pvt"), option, path,
+                                "--library", library.paths.folder}),
+                      1);
+            return err.text();
+        };
+    };
+    const auto fileOpenError = [](const QString&) { return kFileOpenError + u'\n'; };
+    const auto cannotWrite = [](const QString& path) {
+        return QStringLiteral("Não foi possível gravar o arquivo ") + path + u'\n';
+    };
+    ExpectEveryFailureTold({
+        {"Salvar como", "obra.pvt", inWindow([](Shell& s, const QString& path) {
+             s.prompter.fileNames = {path};
+             EXPECT_FALSE(s.c.saveAs());
+         }),
+         fileOpenError},
+        {"report", "rodare.htm", inWindow([](Shell& s, const QString& path) {
+             s.c.setReportPath(path);
+             s.c.selectPage(PageResults);
+         }),
+         fileOpenError},
+        // Into the temporary folder, which Qt gives only when it exists: never a missing one.
+        {"Kelo hand-over",
+         "DadosRodare.pKL",
+         inWindow([](Shell& s, const QString& path) {
+             const QByteArray oldTemp = qgetenv("TMPDIR");
+             qputenv("TMPDIR", QFileInfo(path).path().toLocal8Bit());
+             EXPECT_EQ(KeloExportPath(), path);
+             EXPECT_FALSE(s.c.exportToKelo());
+             qputenv("TMPDIR", oldTemp);
+         }),
+         [](const QString&) { return QStringLiteral("Erro do Sistema!\n"); },
+         {SaveFault::FullDisk, SaveFault::FullDiskPartWay, SaveFault::ReadOnlyFolder}},
+        {"monthly damage CSV", "danos.csv", inWindow([](Shell& s, const QString& path) {
+             ResultsController results(s.prompter);
+             EXPECT_FALSE(results.exportMonthlyDamageCsv(s.c.project(), s.c.results(), path));
+         }),
+         fileOpenError},
+        {"--save", "saida.pvt", inBatch("--save"), cannotWrite},
+        {"--export-kelo", "saida.pKL", inBatch("--export-kelo"), cannotWrite},
+        {"--report", "saida.htm", inBatch("--report"), fileOpenError},
+    });
 }
 
 }  // namespace

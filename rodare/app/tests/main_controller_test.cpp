@@ -249,7 +249,9 @@ TEST(MainController, AFileThatCannotBeWrittenIsReportedAndKeepsTheProjectUnsaved
     EXPECT_FALSE(s.c.save());
     EXPECT_EQ(s.prompter.texts(),
               QStringList{QStringLiteral("Erro ao abrir o arquivo!\nO arquivo pode estar sendo "
-                                         "utilizado por outro programa.")});
+                                         "utilizado por outro programa.\n") +
+                          s.file("pasta-que-nao-existe/x.pvt") +
+                          QStringLiteral(": No such file or directory")});
     EXPECT_TRUE(s.c.untitled());
     EXPECT_TRUE(s.c.filePath().isEmpty());
     EXPECT_TRUE(s.c.modified());

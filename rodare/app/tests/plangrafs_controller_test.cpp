@@ -219,7 +219,8 @@ TEST(ResultsController, MonthlyDamageCsvThatCannotBeWrittenIsTold) {
     EXPECT_EQ(
         tab.prompter.texts(),
         QStringList{QStringLiteral(
-            "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro programa.")});
+            "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro programa.\n"
+            "/nonexistent-folder/x.csv: No such file or directory")});
     EXPECT_FALSE(tab.c.exportMonthlyDamageCsv(p, TwoYears()));  // the dialog cancelled
     EXPECT_EQ(tab.prompter.texts().size(), 1);
 }

@@ -32,12 +32,15 @@
 #include <QWebEnginePage>
 #include <QWebEngineHistory>
 
+#include "common/prompter.h"
+#include "common/testing/save_faults.h"
 #include "grid/ctabela.h"
 #include "rodare/app/estrutura.h"
 #include "rodare/app/damage_charts_view.h"
 #include "rodare/app/help_window.h"
 #include "rodare/app/splash_window.h"
 #include "rodare/app/plangrafs.h"
+#include "rodare/app/report_preview.h"
 #include "rodare/project/tests/test_library.h"
 #include "widgets/status_line.h"
 
@@ -578,4 +581,68 @@ TEST(RodareWindow, TheCompleteReportShowsTheCurrentReport) {
     w.dlg.onEvaluate();  // the offscreen platform does not give the activation back after a box
     w.dlg.tabs()->setCurrentIndex(2);
     EXPECT_TRUE(WaitFor(shown)) << browser->url().toString().toStdString();
+}
+
+namespace {
+
+// Reads and closes, with its "OK", the first message box that opens while it lives, however long
+// the work before the box takes.
+class FirstBox {
+  public:
+    FirstBox() {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            m_poll.stop();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("OK")) b->click();
+        });
+        m_poll.start(10);
+    }
+    QString text;
+
+  private:
+    QTimer m_poll;
+};
+
+}  // namespace
+
+// "Exportar PDF" of the results tab: a file that cannot be saved is told with the file and the
+// system's reason below the text.
+TEST(RodareWindow, APdfThatCannotBeSavedNamesTheFileAndTheReason) {
+    Window w;
+    QTest::keyClick(&w.dlg, Qt::Key_F3);
+    w.dlg.tabs()->setCurrentIndex(2);
+    ASSERT_TRUE(QFile::exists(w.work.filePath(QStringLiteral("rodare.htm"))));
+    for (const SaveFault fault : kSaveFaults) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        QTemporaryDir dir;
+        const ScopedSaveFault arranged(fault, dir.path(), QStringLiteral("relatorio.pdf"));
+        ASSERT_FALSE(arranged.reason().isEmpty()) << "the fault could not be arranged";
+        FirstBox box;
+        EXPECT_FALSE(w.dlg.resultsPage()->exportPdf(arranged.path()));
+        EXPECT_EQ(box.text, QStringLiteral("Erro ao abrir o arquivo!\nO arquivo pode estar sendo "
+                                           "utilizado por outro programa.\n") +
+                                arranged.failureLine());
+        EXPECT_FALSE(QFile::exists(arranged.path()));
+    }
+}
+
+// "Salvar PDF..." of the print preview, the same.
+TEST(RodareWindow, ThePreviewsPdfThatCannotBeSavedNamesTheFileAndTheReason) {
+    App();
+    for (const SaveFault fault : kSaveFaults) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        QTemporaryDir dir;
+        const ScopedSaveFault arranged(fault, dir.path(), QStringLiteral("relatorio.pdf"));
+        ASSERT_FALSE(arranged.reason().isEmpty()) << "the fault could not be arranged";
+        ScriptedPrompter prompter;
+        prompter.fileNames = {arranged.path()};
+        ReportPreview preview(QByteArray(4000, 'x'), prompter);
+        preview.savePdf();
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Erro ao gravar o arquivo!\n") +
+                                                arranged.failureLine()});
+        EXPECT_FALSE(QFile::exists(arranged.path()));
+    }
 }

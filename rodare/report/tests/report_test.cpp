@@ -346,9 +346,11 @@ TEST(Report, BuildReportWritesTheFileOrSaysWhy) {
     const QString blocked = dir.filePath(QStringLiteral("falta/rodare.htm"));
     EXPECT_FALSE(BuildReport(p, r, true, false, failed, blocked));
     ASSERT_EQ(failed.shown.size(), 1u);
+    // The message names the file and the system's reason below the text.
     EXPECT_EQ(failed.shown[0].text,
               QStringLiteral("Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado "
-                             "por outro programa."));
+                             "por outro programa.\n") +
+                  blocked + QStringLiteral(": No such file or directory"));
     EXPECT_EQ(failed.shown[0].icon, Prompter::Icon::Warning);
 }
 
