@@ -70,7 +70,7 @@ bool WriteKeloCsv(QIODevice& device, const KeloProject& project) {
     return device.write(bytes) == bytes.size();
 }
 
-bool SaveKeloCsv(const KeloProject& project, const QString& path) {
+SaveResult SaveKeloCsv(const KeloProject& project, const QString& path) {
     return SaveBytes(path, KeloCsv(project));
 }
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include "common/save_file.h"
+
 namespace kelo {
 
 class KeloProject;
@@ -13,6 +15,6 @@ class KeloProject;
 QByteArray KeloCsv(const KeloProject& project);
 bool WriteKeloCsv(QIODevice& device, const KeloProject& project);
 // Through QSaveFile.
-bool SaveKeloCsv(const KeloProject& project, const QString& path);
+SaveResult SaveKeloCsv(const KeloProject& project, const QString& path);
 
 }  // namespace kelo

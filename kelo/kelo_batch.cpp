@@ -68,9 +68,11 @@ int RunKeloBatch(const QStringList& args) {
     KeloProject& p = c.project();
     if (const int bad = ErrorRows(p))
         Err(QStringLiteral("%1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)").arg(bad));
-    if (!csv.isEmpty() && !SaveKeloCsv(p, csv)) {
-        Err(T(TxtCsvCreateError) + csv);
-        return 1;
+    if (!csv.isEmpty()) {
+        if (const SaveResult saved = SaveKeloCsv(p, csv); !saved) {
+            Err(WithSaveFailure(T(TxtCsvCreateError), saved));
+            return 1;
+        }
     }
     if (!save.isEmpty()) {
         p.fileName = save;

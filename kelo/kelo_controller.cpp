@@ -141,6 +141,11 @@ void KeloController::showError(int textId, const QString& extra) {
     m_prompter.message(T(textId) + extra, Prompter::Icon::Error, Prompter::Buttons::Ok, Caption());
 }
 
+void KeloController::showSaveError(int textId, const SaveResult& failure) {
+    m_prompter.message(WithSaveFailure(T(textId), failure), Prompter::Icon::Error,
+                       Prompter::Buttons::Ok, Caption());
+}
+
 void KeloController::setProgress(int value, int maximum) {
     m_progressValue = value;
     m_progressMax = maximum;
@@ -192,8 +197,8 @@ bool KeloController::saveCommand() {
         m_project.fileName = name;
         emit stateChanged();
     }
-    if (!SaveKeloFile(m_project, m_project.fileName)) {
-        showError(TxtSaveError);
+    if (const SaveResult saved = SaveKeloFile(m_project, m_project.fileName); !saved) {
+        showSaveError(TxtSaveError, saved);
         return false;
     }
     m_project.askForName = false;
@@ -412,8 +417,8 @@ void KeloController::exportCsv() {
     const QString path =
         m_prompter.saveFileName(T(TxtCsvFilter), QStringLiteral("csv"), QStringLiteral("*.csv"));
     if (path.isEmpty()) return;
-    if (!SaveKeloCsv(m_project, path)) {
-        showError(TxtCsvCreateError, path);
+    if (const SaveResult saved = SaveKeloCsv(m_project, path); !saved) {
+        showSaveError(TxtCsvCreateError, saved);
         return;
     }
     if (!m_prompter.shellOpen(path)) showError(TxtCsvOpenError);

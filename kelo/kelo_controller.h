@@ -12,6 +12,7 @@
 #include "common/prompter.h"
 #include "widgets/property_row.h"
 #include "common/run_monitor.h"
+#include "common/save_file.h"
 #include "kelo/kelo_project.h"
 
 namespace kelo {
@@ -94,6 +95,8 @@ class KeloController : public QObject {
     void showInputs();
     void setProgress(int value, int maximum);
     void showError(int textId, const QString& extra = {});
+    // The text, then the file and the system's reason.
+    void showSaveError(int textId, const SaveResult& failure);
     void onLayerCellMoved(int row);
 
     Prompter& m_prompter;

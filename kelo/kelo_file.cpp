@@ -114,7 +114,7 @@ void ApplyContent(const KeloFileContent& c, KeloProject& p) {
         for (int k = 0; k < kPointTexts; ++k) p.points.setText(r + 1, k + 1, c.points[r].value(k));
 }
 
-bool SaveKeloFile(const KeloProject& project, const QString& path) {
+SaveResult SaveKeloFile(const KeloProject& project, const QString& path) {
     const KeloFileContent content = ContentOf(project);
     return SaveFile(path, [&content](QIODevice& d) { return WriteKeloFile(d, content); });
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "common/save_file.h"
 #include "kelo/load_config.h"
 #include "records/kelo_file_record.h"
 
@@ -46,7 +47,7 @@ KeloFileContent ContentOf(const KeloProject& project);
 void ApplyContent(const KeloFileContent& content, KeloProject& project);
 
 // Through QSaveFile: the previous file survives a failed write.
-bool SaveKeloFile(const KeloProject& project, const QString& path);
+SaveResult SaveKeloFile(const KeloProject& project, const QString& path);
 // Reads into a copy; the project is untouched unless the whole file was read.
 bool OpenKeloFile(KeloProject& project, const QString& path);
 

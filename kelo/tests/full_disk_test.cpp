@@ -1,13 +1,16 @@
-// Every file Kelo writes, saved onto a disk that fills up part-way: the message is shown, the
-// step fails, and the previous file stays byte for byte.
+// Every file Kelo writes, saved onto a disk that fills up part-way: the message is shown with the
+// file and the reason, the step fails, and the previous file stays byte for byte. Then every
+// writer against each way a save fails.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/testing/captured_stderr.h"
 #include "common/testing/full_disk.h"
+#include "common/testing/save_faults.h"
 #include "kelo/kelo_batch.h"
 #include "kelo/kelo_controller.h"
 
@@ -40,6 +43,7 @@ struct Calculated {
 };
 
 const qint64 kRooms[] = {0, 100};
+const QString kNoSpace = QStringLiteral(": No space left on device");
 
 TEST(kelo_FullDisk, SaveShowsTheErrorAndKeepsThePreviousFile) {
     for (const qint64 room : kRooms) {
@@ -52,7 +56,8 @@ TEST(kelo_FullDisk, SaveShowsTheErrorAndKeepsThePreviousFile) {
         f.prompter.fileNames = {path};
         ScopedFullDisk disk(room);
         EXPECT_FALSE(f.c.saveAs());
-        EXPECT_EQ(f.prompter.texts(), QStringList{"ERRO 3\nProblemas para salvar o arquivo!"});
+        EXPECT_EQ(f.prompter.texts(),
+                  QStringList{"ERRO 3\nProblemas para salvar o arquivo!\n" + path + kNoSpace});
         EXPECT_EQ(BytesOf(path), before);
         EXPECT_TRUE(f.c.project().modified);
     }
@@ -69,7 +74,7 @@ TEST(kelo_FullDisk, CsvExportShowsTheErrorAndKeepsThePreviousFile) {
         ScopedFullDisk disk(room);
         f.c.exportCsv();
         EXPECT_EQ(f.prompter.texts(),
-                  QStringList{"ERRO 1\n Problemas ao abrir o arquivo\n" + path});
+                  QStringList{"ERRO 1\n Problemas ao abrir o arquivo\n" + path + kNoSpace});
         EXPECT_TRUE(f.prompter.opened.isEmpty());
         EXPECT_EQ(BytesOf(path), before);
     }
@@ -84,16 +89,56 @@ TEST(kelo_FullDisk, BatchCsvAndSaveFail) {
         CapturedStderr err;
         EXPECT_EQ(RunKeloBatch({"--calculate", Data("type3001_standard_axle.pKL"), "--csv", csv}),
                   1);
-        EXPECT_TRUE(err.text().contains("Problemas ao abrir o arquivo\n" + csv));
+        EXPECT_TRUE(err.text().contains("Problemas ao abrir o arquivo\n" + csv + kNoSpace));
     }
     {
         CapturedStderr err;
         EXPECT_EQ(
             RunKeloBatch({"--calculate", Data("type3001_standard_axle.pKL"), "--save", saved}), 1);
-        EXPECT_TRUE(err.text().contains("Problemas para salvar o arquivo!"));
+        EXPECT_TRUE(err.text().contains("Problemas para salvar o arquivo!\n" + saved + kNoSpace));
     }
     EXPECT_EQ(BytesOf(csv), csvBefore);
     EXPECT_EQ(BytesOf(saved), savedBefore);
+}
+
+// Each writer of the window and of the batch mode, against each way a save fails: its own text,
+// then the file and the system's reason on the next line.
+TEST(kelo_SaveFailures, EveryWriterNamesTheFileAndTheReason) {
+    const auto batch = [](const char* option) {
+        return [option](const QString& path) {
+            CapturedStderr err;
+            EXPECT_EQ(
+                RunKeloBatch({"--calculate", Data("type3001_standard_axle.pKL"), option, path}), 1);
+            return err.text();
+        };
+    };
+    const auto saveError = [](const QString&) {
+        return QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!\n");
+    };
+    const auto csvError = [](const QString&) {
+        return QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n");
+    };
+    ExpectEveryFailureTold({
+        {"Salvar como", "obra.pKL",
+         [](const QString& path) {
+             Calculated f;
+             f.c.markChanged();
+             f.prompter.fileNames = {path};
+             EXPECT_FALSE(f.c.saveAs());
+             return f.prompter.texts().join(u'|');
+         },
+         saveError},
+        {"Exportar para o Excel", "tabela.csv",
+         [](const QString& path) {
+             Calculated f;
+             f.prompter.fileNames = {path};
+             f.c.exportCsv();
+             return f.prompter.texts().join(u'|');
+         },
+         csvError},
+        {"--save", "saida.pKL", batch("--save"), saveError},
+        {"--csv", "saida.csv", batch("--csv"), csvError},
+    });
 }
 
 }  // namespace

@@ -326,7 +326,9 @@ TEST(kelo_Controller, FailedSaveKeepsTheProjectModified) {
     f.c.markChanged();
     f.prompter.fileNames = {f.dir.filePath("no/such/folder/obra.pKL")};
     EXPECT_FALSE(f.c.save());
-    EXPECT_EQ(f.prompter.texts().back(), "ERRO 3\nProblemas para salvar o arquivo!");
+    EXPECT_EQ(f.prompter.texts().back(), "ERRO 3\nProblemas para salvar o arquivo!\n" +
+                                             f.dir.filePath("no/such/folder/obra.pKL") +
+                                             ": No such file or directory");
     EXPECT_EQ(f.prompter.shown.back().icon, Prompter::Icon::Error);
     EXPECT_EQ(f.prompter.shown.back().caption, "Kelo");
     EXPECT_TRUE(f.p().modified);
@@ -389,7 +391,8 @@ TEST(kelo_Controller, CalculationMessagesAndExport) {
     const QString bad = f.dir.filePath("none/t.csv");
     f.prompter.fileNames = {bad};
     f.c.exportCsv();
-    EXPECT_EQ(f.prompter.texts().back(), "ERRO 1\n Problemas ao abrir o arquivo\n" + bad);
+    EXPECT_EQ(f.prompter.texts().back(),
+              "ERRO 1\n Problemas ao abrir o arquivo\n" + bad + ": No such file or directory");
 }
 
 TEST(kelo_Controller, HelpPage) {
