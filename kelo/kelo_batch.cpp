@@ -68,17 +68,20 @@ int RunKeloBatch(const QStringList& args) {
     KeloProject& p = c.project();
     if (const int bad = ErrorRows(p))
         Err(QStringLiteral("%1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)").arg(bad));
+    // A spreadsheet that cannot be written does not keep the project from being saved.
+    bool written = true;
     if (!csv.isEmpty()) {
         if (const SaveResult saved = SaveKeloCsv(p, csv); !saved) {
             Err(WithSaveFailure(T(TxtCsvCreateError), saved));
-            return 1;
+            written = false;
         }
     }
     if (!save.isEmpty()) {
         p.fileName = save;
         p.askForName = false;
-        if (!c.save()) return 1;
+        if (!c.save()) written = false;
     }
+    if (!written) return 1;
     Out(QStringLiteral("%1 ponto(s) calculado(s). %2").arg(p.pointCount).arg(p.statusText));
     return 0;
 }

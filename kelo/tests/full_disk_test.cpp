@@ -141,4 +141,21 @@ TEST(kelo_SaveFailures, EveryWriterNamesTheFileAndTheReason) {
     });
 }
 
+// A spreadsheet that cannot be written does not keep the batch run from saving the project.
+TEST(kelo_SaveFailures, AFailedSpreadsheetStillSavesTheProject) {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("falta/r.csv"), saved = dir.filePath("r.pKL");
+    CapturedStderr err;
+    EXPECT_EQ(RunKeloBatch({"--calculate", Data("type3001_standard_axle.pKL"), "--csv", csv,
+                            "--save", saved}),
+              1);
+    EXPECT_TRUE(err.text().contains("ERRO 1\n Problemas ao abrir o arquivo\n" + csv +
+                                    ": No such file or directory"));
+    ScriptedPrompter prompter;
+    KeloController reopened{prompter};
+    reopened.startUp(saved);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_TRUE(reopened.project().resultsPresent);
+}
+
 }  // namespace
