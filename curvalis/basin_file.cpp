@@ -68,7 +68,7 @@ BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out) {
 
 namespace {
 
-bool writeTo(const QString& path, const BasinSet& set) {
+SaveResult writeTo(const QString& path, const BasinSet& set) {
     return SaveFile(path, [&set](QIODevice& d) { return WriteBasinProject(d, set); });
 }
 
@@ -84,8 +84,8 @@ bool SaveBasinProject(BasinSet& set, Prompter& prompter) {
             return false;
         }
     }
-    if (!writeTo(path, set)) {
-        prompter.message(T(TxtSaveError), Prompter::Icon::Error);
+    if (const SaveResult saved = writeTo(path, set); !saved) {
+        prompter.message(WithSaveFailure(T(TxtSaveError), saved), Prompter::Icon::Error);
         return false;
     }
     set.filePath = path;

@@ -101,8 +101,8 @@ bool WriteBasinReport(QIODevice& device, const BasinSet& set) {
 }
 
 bool ExportBasinReportTo(const QString& path, const BasinSet& set, Prompter& prompter) {
-    if (!SaveBytes(path, basinReportBytes(set))) {
-        prompter.message(T(TxtFileOpenError) + path, Prompter::Icon::Error);
+    if (const SaveResult saved = SaveBytes(path, basinReportBytes(set)); !saved) {
+        prompter.message(WithSaveFailure(T(TxtFileOpenError), saved), Prompter::Icon::Error);
         return false;
     }
     return true;

@@ -20,7 +20,8 @@ bool WriteBasinReport(QIODevice& device, const BasinSet& set);
 // Export command: save dialog (cancel ends silently), write, then ask the desktop to open it.
 // Returns true when the file was written.
 bool ExportBasinReport(const BasinSet& set, Prompter& prompter);
-// Writes the report to `path` without dialogs; false (after "ERRO 1") when it cannot be written.
+// Writes the report to `path` without dialogs; false (after "ERRO 1", the file and the reason)
+// when it cannot be written.
 bool ExportBasinReportTo(const QString& path, const BasinSet& set, Prompter& prompter);
 
 }  // namespace curvalis

@@ -162,7 +162,9 @@ TEST(curvalisBasinFile, UnwritablePathGivesErro3AndKeepsTheProjectUnbound) {
     ScriptedPrompter p;
     p.fileNames.push_back(QStringLiteral("/nonexistent-folder/x/y.bac"));
     EXPECT_FALSE(SaveBasinProject(set, p));
-    EXPECT_EQ(p.texts(), QStringList{QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!")});
+    EXPECT_EQ(p.texts(), QStringList{QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!\n"
+                                                    "/nonexistent-folder/x/y.bac: No such file or "
+                                                    "directory")});
     EXPECT_TRUE(set.filePath.isEmpty());
     EXPECT_TRUE(set.askForName);
 }

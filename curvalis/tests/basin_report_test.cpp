@@ -119,7 +119,8 @@ TEST(curvalisBasinReport, ExportWritesOpensAndReportsFailures) {
     EXPECT_FALSE(ExportBasinReport(s, bad));
     EXPECT_EQ(bad.texts(),
               QStringList{QStringLiteral(
-                  "ERRO 1\n Problemas ao abrir o arquivo\n/nonexistent-folder/r.csv")});
+                  "ERRO 1\n Problemas ao abrir o arquivo\n/nonexistent-folder/r.csv: No such file "
+                  "or directory")});
 }
 
 TEST(curvalisBasinReport, AModulusAtItsKindsBoundGetsOneMoreColumn) {

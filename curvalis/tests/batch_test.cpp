@@ -309,7 +309,8 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
         {"save into a missing folder",
          {"--import", kTemplate, "--save", path("x/y/z.bac")},
          1,
-         {QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!")}},
+         {QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!\n") + path("x/y/z.bac") +
+          QStringLiteral(": No such file or directory")}},
         {"structure the search refuses",
          {"--import", kTemplate, "--analyse", "--structure", thinTop},
          1,

@@ -1,14 +1,17 @@
-// Every file Curvalis writes, saved onto a disk that fills up part-way: the message is shown, the
-// step fails, and the previous file stays byte for byte.
+// Every file Curvalis writes, saved onto a disk that fills up part-way: the message is shown with
+// the file and the reason, the step fails, and the previous file stays byte for byte. Then every
+// writer against each way a save fails.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/prompter.h"
 #include "common/testing/full_disk.h"
+#include "common/testing/save_faults.h"
 #include "curvalis/basin_file.h"
 #include "curvalis/basin_report.h"
 #include "curvalis/basin_set.h"
@@ -40,6 +43,7 @@ BasinSet opened() {
 }
 
 const qint64 kRooms[] = {0, 100};
+const QString kNoSpace = QStringLiteral(": No space left on device");
 
 TEST(curvalisFullDisk, SaveShowsTheErrorAndKeepsThePreviousFile) {
     for (const qint64 room : kRooms) {
@@ -54,7 +58,8 @@ TEST(curvalisFullDisk, SaveShowsTheErrorAndKeepsThePreviousFile) {
         ScopedFullDisk disk(room);
         EXPECT_FALSE(SaveBasinProject(set, p));
         EXPECT_EQ(p.texts(),
-                  QStringList{QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!")});
+                  QStringList{QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!\n") + path +
+                              kNoSpace});
         EXPECT_EQ(bytesOf(path), before);
         EXPECT_TRUE(set.modified);
     }
@@ -69,8 +74,8 @@ TEST(curvalisFullDisk, ReportShowsTheErrorAndKeepsThePreviousFile) {
         ScriptedPrompter p;
         ScopedFullDisk disk(room);
         EXPECT_FALSE(ExportBasinReportTo(path, opened(), p));
-        EXPECT_EQ(p.texts(),
-                  QStringList{QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n") + path});
+        EXPECT_EQ(p.texts(), QStringList{QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n") +
+                                         path + kNoSpace});
         EXPECT_EQ(bytesOf(path), before);
     }
 }
@@ -88,11 +93,58 @@ TEST(curvalisFullDisk, BatchSaveAndReportFail) {
                                 "--report", csv},
                                p, out, err),
               1);
-    EXPECT_EQ(p.texts(),
-              (QStringList{QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!"),
-                           QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n") + csv}));
+    EXPECT_EQ(
+        p.texts(),
+        (QStringList{QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!\n") + bac + kNoSpace,
+                     QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n") + csv + kNoSpace}));
     EXPECT_EQ(bytesOf(bac), bacBefore);
     EXPECT_EQ(bytesOf(csv), csvBefore);
+}
+
+// Each writer of the window and of the batch mode, against each way a save fails: its own text,
+// then the file and the system's reason on the next line.
+TEST(curvalisSaveFailures, EveryWriterNamesTheFileAndTheReason) {
+    const auto batch = [](const char* option) {
+        return [option](const QString& path) {
+            ScriptedPrompter p;
+            QBuffer out, err;
+            out.open(QIODevice::WriteOnly);
+            err.open(QIODevice::WriteOnly);
+            EXPECT_EQ(
+                RunCurvalisBatch({"--open", data("bac_fixed_markers_two_basins.bac"), option, path},
+                                 p, out, err),
+                1);
+            EXPECT_EQ(p.shown.size(), 1u);
+            return p.texts().join(u'|');
+        };
+    };
+    const auto saveError = [](const QString&) {
+        return QStringLiteral("ERRO 3\nProblemas para salvar o arquivo!\n");
+    };
+    const auto reportError = [](const QString&) {
+        return QStringLiteral("ERRO 1\n Problemas ao abrir o arquivo\n");
+    };
+    ExpectEveryFailureTold({
+        {"Salvar como", "trecho.bac",
+         [](const QString& path) {
+             BasinSet set = opened();
+             ScriptedPrompter p;
+             p.fileNames = {path};
+             EXPECT_FALSE(SaveBasinProjectAs(set, p));
+             return p.texts().join(u'|');
+         },
+         saveError},
+        {"report", "relatorio.csv",
+         [](const QString& path) {
+             ScriptedPrompter p;
+             p.fileNames = {path};
+             EXPECT_FALSE(ExportBasinReport(opened(), p));
+             return p.texts().join(u'|');
+         },
+         reportError},
+        {"--save", "saida.bac", batch("--save"), saveError},
+        {"--report", "saida.csv", batch("--report"), reportError},
+    });
 }
 
 }  // namespace
