@@ -1,6 +1,7 @@
 #include "rodare/app/report_pdf.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QTimer>
 #include <QUrl>
@@ -31,7 +32,8 @@ QByteArray ReportPdf(const QString& htmlPath, int timeoutMs) {
         loop.quit();
     });
     timeout.start(timeoutMs);
-    page.load(QUrl::fromLocalFile(htmlPath));
+    // A relative name gives a relative URL, which the page cannot load.
+    page.load(QUrl::fromLocalFile(QFileInfo(htmlPath).absoluteFilePath()));
     loop.exec();
     if (!loaded) return {};
     QByteArray pdf;

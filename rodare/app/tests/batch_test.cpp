@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "common/archive.h"
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "common/testing/test_environment.h"
+#include "records/kelo_file_record.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
 
@@ -34,6 +37,16 @@ class Batch : public ::testing::Test {
     Output run(QStringList args) {
         args << QStringLiteral("--library") << dir.path();
         QProcess p;
+        p.start(QStringLiteral(RODARE_EXECUTABLE), args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    // As run, from `folder` (where relative paths lead).
+    Output runIn(const QString& folder, QStringList args) {
+        args << QStringLiteral("--library") << dir.path();
+        QProcess p;
+        p.setWorkingDirectory(folder);
         p.start(QStringLiteral(RODARE_EXECUTABLE), args);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -242,6 +255,66 @@ TEST_F(Batch, WritesTheReportAsAPdfWithText) {
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"((^|\n)1 ?- ?[0-9]+\s)"))))
         << "page numbers";
 }
+
+namespace {
+
+// The four outputs of a run, each with what shows that the file is the one asked for.
+struct OutputKind {
+    const char* option;
+    const char* file;
+    bool (*isWritten)(const QString& path);
+};
+
+QByteArray Head(const QString& path, int n) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+bool IsReport(const QString& path) { return Head(path, 2) == "\xFF\xFE"; }
+bool IsPdf(const QString& path) { return Head(path, 5) == "%PDF-"; }
+bool IsProject(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    ArchiveReader r(f);
+    return r.readInt32() == ProjectFileVersion;
+}
+bool IsKeloProject(const QString& path) {
+    QFile f(path);
+    records::KeloFileRecord record;
+    return f.open(QIODevice::ReadOnly) && records::ReadKeloFileRecord(f, record);
+}
+
+const OutputKind kOutputs[] = {{"--report", "relatorio.htm", IsReport},
+                               {"--pdf", "relatorio.pdf", IsPdf},
+                               {"--save", "saida.pvt", IsProject},
+                               {"--export-kelo", "saida.pKL", IsKeloProject}};
+
+}  // namespace
+
+// Every output option, each given a relative or an absolute path, in every combination, beside a
+// project named relatively: each file is written where its path leads.
+TEST_F(Batch, OutputsTakeRelativeAndAbsolutePathsInAnyCombination) {
+    const QString work = dir.filePath("trabalho"), elsewhere = dir.filePath("outra");
+    ASSERT_TRUE(QDir().mkpath(work) && QDir().mkpath(elsewhere));
+    ASSERT_EQ(run({"--evaluate", "--new", "--save", QDir(work).filePath("P.pvt")}).exitCode, 0);
+    for (int combination = 0; combination < 16; ++combination) {
+        QStringList args{"--design", "P.pvt"};
+        QStringList written;
+        for (int k = 0; k < 4; ++k) {
+            const bool relative = combination & (1 << k);
+            const QString name = QString::number(combination) + u'-' + kOutputs[k].file;
+            args << kOutputs[k].option << (relative ? name : QDir(elsewhere).filePath(name));
+            written << QDir(relative ? work : elsewhere).filePath(name);
+        }
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const Output o = runIn(work, args);
+        EXPECT_EQ(o.exitCode, 0);
+        EXPECT_TRUE(o.out.contains(QStringLiteral("Espessura da camada 1: ")));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(kOutputs[k].isWritten(written[k])) << written[k].toStdString();
+    }
+}
+
 #else
 // A program built without the window cannot print the report: --pdf is refused, not ignored.
 TEST_F(Batch, PdfIsRefusedWithoutTheWindow) {
