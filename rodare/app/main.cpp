@@ -14,6 +14,22 @@
 #include "rodare/app/report_pdf.h"
 #include "rodare/app/rodaredlg.h"
 #include "rodare/app/splash_window.h"
+
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// Standard error of a batch run carries the program's own messages, which never go through Qt's
+// logging. Qt WebEngine, started only to print the PDF, reports how it started (its context, the
+// sandbox, the graphics it did without, the page's console) as Qt debug, info and warning
+// messages: they are not for the user. Critical and fatal ones still show.
+void KeepPrintingEngineQuiet(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && g_qtMessages)
+        g_qtMessages(type, context, text);
+}
+
+}  // namespace
 #endif
 
 int main(int argc, char** argv) {
@@ -27,6 +43,9 @@ int main(int argc, char** argv) {
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
                 qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+            // Whoever sets logging rules asks for Qt's messages and gets them.
+            if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+                g_qtMessages = qInstallMessageHandler(KeepPrintingEngineQuiet);
             QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
             QApplication app(argc, argv);
             QCoreApplication::setOrganizationName(QStringLiteral("TRIVEL"));

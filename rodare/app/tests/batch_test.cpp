@@ -42,11 +42,15 @@ class Batch : public ::testing::Test {
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
-    // As run, from `folder` (where relative paths lead).
+    // As run, from `folder` (where relative paths lead) and with Qt's logging as it comes by
+    // default.
     Output runIn(const QString& folder, QStringList args) {
         args << QStringLiteral("--library") << dir.path();
         QProcess p;
         p.setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(RODARE_EXECUTABLE), args);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -292,7 +296,8 @@ const OutputKind kOutputs[] = {{"--report", "relatorio.htm", IsReport},
 }  // namespace
 
 // Every output option, each given a relative or an absolute path, in every combination, beside a
-// project named relatively: each file is written where its path leads.
+// project named relatively: each file is written where its path leads, and standard error stays
+// empty (no line of the engine that prints the PDF).
 TEST_F(Batch, OutputsTakeRelativeAndAbsolutePathsInAnyCombination) {
     const QString work = dir.filePath("trabalho"), elsewhere = dir.filePath("outra");
     ASSERT_TRUE(QDir().mkpath(work) && QDir().mkpath(elsewhere));
@@ -309,12 +314,27 @@ TEST_F(Batch, OutputsTakeRelativeAndAbsolutePathsInAnyCombination) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const Output o = runIn(work, args);
         EXPECT_EQ(o.exitCode, 0);
+        EXPECT_EQ(o.err.toStdString(), "");
         EXPECT_TRUE(o.out.contains(QStringLiteral("Espessura da camada 1: ")));
         for (int k = 0; k < 4; ++k)
             EXPECT_TRUE(kOutputs[k].isWritten(written[k])) << written[k].toStdString();
     }
 }
 
+// Whoever sets Qt's logging rules asks for its messages, and gets them.
+TEST_F(Batch, LoggingRulesBringQtsMessagesBack) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(RODARE_EXECUTABLE),
+            {"--evaluate", "--new", "--pdf", dir.filePath("r.pdf"), "--library", dir.path()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    // A run that succeeded has no message of its own: what shows is Qt's (its sandbox line).
+    EXPECT_FALSE(p.readAllStandardError().isEmpty());
+}
 #else
 // A program built without the window cannot print the report: --pdf is refused, not ignored.
 TEST_F(Batch, PdfIsRefusedWithoutTheWindow) {
