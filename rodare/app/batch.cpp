@@ -127,11 +127,14 @@ bool Written(const SaveResult& saved) {
     return false;
 }
 
-// The Kelo project and the saved project asked for, in that order; false after the first failure.
+// The Kelo project and the saved project asked for, in that order; each is tried, false when any
+// failed.
 bool WriteOutputs(const Job& job, const Project& project) {
+    bool written = true;
     if (!job.exportKelo.isEmpty() && !Written(SaveKeloExport(project, job.exportKelo)))
-        return false;
-    return job.save.isEmpty() || Written(WriteProjectFile(project, job.save));
+        written = false;
+    if (!job.save.isEmpty() && !Written(WriteProjectFile(project, job.save))) written = false;
+    return written;
 }
 
 // The month-by-month modulus of each sigmoidal layer, one year per line.
@@ -239,19 +242,28 @@ int RunBatch(const QStringList& arguments, const ReportPdfWriter& pdfWriter) {
 
     // As the window reports it: a design that raised alerts is reported as an evaluation.
     const bool reportDesigned = controller.designed() && !controller.designHadAlerts();
-    if (!job.report.isEmpty() &&
-        !BuildReport(project, results, controller.analysed(), reportDesigned, prompter, job.report))
-        return 1;
+    const auto report = [&](const QString& path) {
+        return BuildReport(project, results, controller.analysed(), reportDesigned, prompter, path);
+    };
+    bool written = true;
+    const bool reportWritten = !job.report.isEmpty() && report(job.report);
+    if (!job.report.isEmpty() && !reportWritten) written = false;
     if (!job.pdf.isEmpty()) {
+        // Without the report's own file (not asked for, or not written) the PDF is printed from
+        // a page of its own.
         QTemporaryDir scratch;
-        const QString html =
-            job.report.isEmpty() ? scratch.filePath(QStringLiteral("rodare.htm")) : job.report;
-        if (job.report.isEmpty() &&
-            !BuildReport(project, results, controller.analysed(), reportDesigned, prompter, html))
-            return 1;
-        if (!Written(pdfWriter(html, job.pdf))) return 1;
+        QString html = job.report;
+        if (!reportWritten) {
+            html = scratch.filePath(QStringLiteral("rodare.htm"));
+            if (!report(html)) html.clear();
+        }
+        const SaveResult pdf = html.isEmpty()
+                                   ? SaveFailed(job.pdf, ProgramText(TextPrintPrepareFailed))
+                                   : pdfWriter(html, job.pdf);
+        if (!Written(pdf)) written = false;
     }
-    if (!WriteOutputs(job, project)) return 1;
+    if (!WriteOutputs(job, project)) written = false;
+    if (!written) return 1;
     return controller.designHadAlerts() ? 2 : 0;
 }
 

@@ -11,8 +11,9 @@
 namespace rodare {
 
 // Runs the job described by `arguments` (without the program name); needs a QCoreApplication.
-// Exit status: 0 done, 1 refused (usage, file, input checks, a run code), 2 a design that ended
-// with alerts.
+// Exit status: 0 done, 1 refused (usage, file, input checks, a run code) or an output that could
+// not be written (each output is tried: one that fails is reported with its file and the reason,
+// and the others are still written), 2 a design that ended with alerts.
 // `pdf` prints a written report file to PDF (the window build passes Qt WebEngine's; without one
 // --pdf is refused).
 using ReportPdfWriter = std::function<SaveResult(const QString& htmlPath, const QString& pdfPath)>;

@@ -11,6 +11,7 @@
 #include "common/archive.h"
 #include "common/prompter.h"
 #include "common/ptbr.h"
+#include "common/testing/save_faults.h"
 #include "common/testing/test_environment.h"
 #include "records/kelo_file_record.h"
 #include "rodare/project/new_project.h"
@@ -318,6 +319,43 @@ TEST_F(Batch, OutputsTakeRelativeAndAbsolutePathsInAnyCombination) {
         EXPECT_TRUE(o.out.contains(QStringLiteral("Espessura da camada 1: ")));
         for (int k = 0; k < 4; ++k)
             EXPECT_TRUE(kOutputs[k].isWritten(written[k])) << written[k].toStdString();
+    }
+}
+
+// One output that cannot be written (a missing or a read-only folder) is told with its file and
+// the system's reason, the run ends with status 1, and the other outputs are still written.
+TEST_F(Batch, AnOutputThatFailsIsToldAndTheOthersAreWritten) {
+    const QString work = dir.filePath("trabalho");
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_EQ(run({"--evaluate", "--new", "--save", QDir(work).filePath("P.pvt")}).exitCode, 0);
+    const QString fileOpenError = QStringLiteral(
+        "Erro ao abrir o arquivo!\nO arquivo pode estar sendo utilizado por outro programa.");
+    for (int failing = 0; failing < 4; ++failing) {
+        for (const SaveFault fault : kFolderFaults) {
+            SCOPED_TRACE(std::string(kOutputs[failing].option) + ", " + SaveFaultName(fault));
+            QTemporaryDir round(QDir(work).filePath("XXXXXX"));
+            const ScopedSaveFault arranged(fault, round.path(), kOutputs[failing].file);
+            ASSERT_FALSE(arranged.reason().isEmpty()) << "the fault could not be arranged";
+            QStringList args{"--design", "P.pvt"};
+            for (int k = 0; k < 4; ++k)
+                args << kOutputs[k].option
+                     << QDir(work).relativeFilePath(
+                            k == failing ? arranged.path()
+                                         : QDir(round.path()).filePath(kOutputs[k].file));
+            const Output o = runIn(work, args);
+            EXPECT_EQ(o.exitCode, 1);
+            const QString told = failing == 0
+                                     ? fileOpenError
+                                     : QStringLiteral("Não foi possível gravar o arquivo ") +
+                                           QDir(work).relativeFilePath(arranged.path());
+            EXPECT_EQ(o.err.toStdString(),
+                      (told + u'\n' + arranged.failureLine() + u'\n').toStdString());
+            for (int k = 0; k < 4; ++k) {
+                if (k == failing) continue;
+                EXPECT_TRUE(kOutputs[k].isWritten(QDir(round.path()).filePath(kOutputs[k].file)))
+                    << kOutputs[k].option;
+            }
+        }
     }
 }
 
