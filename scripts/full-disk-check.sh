@@ -21,21 +21,28 @@ cp "$src/kelo/tests/data/type3001_standard_axle.pKL" "$disk/DadosRodare.pKL"
 echo "anterior" > "$disk/tabela.csv"
 cp "$src/curvalis/tests/data/bac_fixed_markers_two_basins.bac" "$disk/trecho.bac"
 echo "anterior" > "$disk/relatorio.csv"
+echo "anterior" > "$disk/relatorio.htm"
+echo "anterior" > "$disk/relatorio.pdf"
 dd if=/dev/zero of="$disk/enche" bs=1k 2>/dev/null || true
 sync
-(cd "$disk" && sha256sum projeto.pvt kelo.pKL DadosRodare.pKL tabela.csv trecho.bac relatorio.csv) \
+(cd "$disk" && sha256sum projeto.pvt kelo.pKL DadosRodare.pKL tabela.csv trecho.bac relatorio.csv \
+  relatorio.htm relatorio.pdf) \
   > "$work/before"
 
 failures=0
 check() {  # name, command...
   local name=$1; shift
-  if "$@" > "$work/out" 2>&1; then
+  if "$@" > /dev/null 2> "$work/out"; then
     echo "FALHOU  $name: terminou com sucesso num disco cheio"; failures=$((failures + 1))
   else
-    echo "ok      $name: $(grep -E 'gravar|Problemas|ERRO' "$work/out" | tr '\n' ' ')"
+    # Standard error: the message, then the file and the system's reason.
+    echo "ok      $name: $(tr '\n' ' ' < "$work/out")"
   fi
 }
 check "rodare --save" "$bin/rodare" --evaluate --new --save "$disk/projeto.pvt" --library "$work/lib"
+check "rodare --report" "$bin/rodare" --evaluate --new --report "$disk/relatorio.htm" \
+  --library "$work/lib"
+check "rodare --pdf" "$bin/rodare" --evaluate --new --pdf "$disk/relatorio.pdf" --library "$work/lib"
 check "rodare --export-kelo" "$bin/rodare" --export-kelo "$disk/DadosRodare.pKL" \
   "$src/rodare/project/tests/data/two_layers_v1100.pvt" --library "$work/lib"
 check "kelo --save" "$bin/kelo" --calculate "$src/kelo/tests/data/type3001_standard_axle.pKL" \
