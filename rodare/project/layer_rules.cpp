@@ -20,6 +20,11 @@ bool isStabilized(int family) {
 
 void switchOff(PerformanceModel& block) { block.entries[0] = {ParamUseInDesign, SwitchNo}; }
 
+// The layers the menu never offers for design: they keep a fixed thickness.
+bool isFixedThickness(int family) {
+    return family == FamilySma || family == FamilySurfaceTreatment || family == FamilyCrackRelief;
+}
+
 }  // namespace
 
 void ApplyLayerTableRules(Project& p) {
@@ -55,6 +60,15 @@ void ApplyLayerTableRules(Project& p) {
         if (i >= 2 && L[i].models[0].modelType == ModelFatigueCurve) switchOff(L[i].models[0]);
         if (i >= 4 && isStabilizedFatigue(L[i].models[0].modelType)) switchOff(L[i].models[0]);
     }
+    // Handed down to the subgrade (from a crack-relief layer or an SMA top right above it), the
+    // design would change a thickness that means nothing: the nearest layer above that may be
+    // designed takes it.
+    if (p.mode == ModeNewPavement && p.designedLayer >= count)
+        for (int r = count - 1; r >= 1; --r)
+            if (!isFixedThickness(L[r - 1].family)) {
+                p.designedLayer = r;
+                break;
+            }
 }
 
 bool InsertLayerAfter(Project& p, int row, const PavementLayer& layer) {
@@ -97,8 +111,7 @@ StructureMenu StructureMenuState(const Project& p, int r) {
     s.designLayer = !last;
     s.changeMaterial = !last;
     s.properties = true;
-    if (family == FamilySma || family == FamilySurfaceTreatment || family == FamilyCrackRelief)
-        s.addLayer = s.designLayer = false;
+    if (isFixedThickness(family)) s.addLayer = s.designLayer = false;
     if (p.mode == ModeReinforcement) {
         s.designLayer = false;
         if (r > 1) s.changeMaterial = false;

@@ -16,7 +16,9 @@ namespace rodare {
 // - reinforcement: the overlay is bonded only to a crack-relief layer below it, which is then
 //   unbonded; designedLayer is always 1;
 // - new pavement: an SMA or surface-treatment top moves designedLayer from 1 to 2, and a designed
-//   crack-relief layer hands the design to the layer below it;
+//   crack-relief layer hands the design to the layer below it; a design so handed to the
+//   subgrade goes to the nearest layer above that the menu offers for design (it stays on the
+//   subgrade only when there is none);
 // - the subgrade's thickness is 0;
 // - the asphalt fatigue curve (12000) is switched off ("NÃO") below the second layer and the
 //   stabilized fatigue models (10251–10253) below the fourth.

@@ -84,6 +84,28 @@ TEST(rodare_project_LayerRules, DesignedCrackReliefHandsDesignDown) {
     EXPECT_EQ(p.designedLayer, 3);
 }
 
+// The subgrade's thickness means nothing to the design: a design handed down to it goes to the
+// nearest layer above that may be designed, and stays there only when there is none.
+TEST(rodare_project_LayerRules, DesignHandedToTheSubgradeGoesToTheLayerAbove) {
+    struct Row {
+        std::vector<int> families;
+        int designedBefore, designedAfter;
+    } rows[] = {
+        {{5120, 5158, 5167}, 2, 1},        // crack relief right on the subgrade
+        {{5120, 5152, 5158, 5167}, 3, 2},  // the nearest layer above, not the top
+        {{5126, 5167}, 1, 2},              // SMA right on the subgrade: nothing else to design
+    };
+    for (const Row& r : rows) {
+        Project p = structure(ModeNewPavement, r.families, r.designedBefore);
+        ApplyLayerTableRules(p);
+        EXPECT_EQ(p.designedLayer, r.designedAfter) << r.families.size() << " layers";
+    }
+    // What the editor leaves when the layer under a designed crack-relief layer is removed.
+    Project p = structure(ModeNewPavement, {5120, 5158, 5140, 5167}, 3);
+    ASSERT_TRUE(RemoveLayer(p, 3));
+    EXPECT_EQ(p.designedLayer, 1);
+}
+
 TEST(rodare_project_LayerRules, FatigueSwitchesOffBelowSecondAndFourthLayers) {
     Project p = structure(ModeNewPavement, {5120, 5120, 5120, 5140, 5140, 5142, 5167});
     for (int i = 0; i < 3; ++i) p.layers[i].models[0] = block(ModelFatigueCurve);
