@@ -1,5 +1,7 @@
 #include "rodare/project/project.h"
 
+#include <algorithm>
+
 namespace rodare {
 
 void ClearLayerSlot(PavementLayer& layer) { layer = PavementLayer{}; }
@@ -10,6 +12,38 @@ AxleMix DefaultAxleMix() {
     AxleMix mix{};
     mix[0] = {AxleSingleDual, 8.2, 100};
     return mix;
+}
+
+bool IsMaterialFamily(int family) {
+    static constexpr int kFamilies[] = {FamilyAsphaltConcrete,
+                                        FamilyModifiedAsphalt,
+                                        FamilyRubberAsphalt,
+                                        FamilySma,
+                                        FamilyCpa,
+                                        FamilySurfaceTreatment,
+                                        FamilyOtherAsphalt,
+                                        FamilySoilImprovedCement,
+                                        FamilySoilCement,
+                                        FamilyBgtc,
+                                        FamilyCcr,
+                                        FamilyGranular,
+                                        FamilyBgs,
+                                        FamilyCrackRelief,
+                                        FamilyLateriticSoil,
+                                        FamilyFineSoil,
+                                        FamilySubgrade,
+                                        FamilyExistingAsphalt,
+                                        FamilyExistingLayer,
+                                        FamilyExistingSubgrade};
+    return std::ranges::find(kFamilies, family) != std::end(kFamilies);
+}
+
+bool IsAxleType(int axleType) {
+    static constexpr int kTypes[] = {AxleSingle,  AxleTwoSingleSteering, AxleSingleDual,
+                                     AxleTwoDual, AxleTandemDouble,      AxleTandemTriple,
+                                     AxleSpecial, AxleTwoSuperSingle,    AxleThreeSuperSingle,
+                                     AxleStandard};
+    return std::ranges::find(kTypes, axleType) != std::end(kTypes);
 }
 
 }  // namespace rodare

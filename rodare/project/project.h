@@ -68,4 +68,9 @@ void ClearLayerSlot(Project& project, int slot);
 // The standard axle row a new project starts with; the other 99 rows empty.
 AxleMix DefaultAxleMix();
 
+// One of the material families (the library's version row 5000 is none).
+bool IsMaterialFamily(int family);
+// One of the axle configurations of the traffic (2976–2982, 2994, 2995, 3001).
+bool IsAxleType(int axleType);
+
 }  // namespace rodare

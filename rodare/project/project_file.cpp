@@ -78,8 +78,11 @@ ProjectFileStatus refuse(Prompter& prompter, ProjectFileStatus status, const QSt
     return status;
 }
 
+QString valueText(double v) { return ptbr::format("%g", v); }
+
 // What no program writes, named for the message: a number that is not one (NaN, infinite) in a
-// layer, or a traffic value the editor would not take. Empty when the values can be used.
+// layer, a family the program does not know, or a traffic value the editor would not take.
+// Empty when the values can be used.
 QString layerValueProblem(const PavementLayer& l, int number) {
     const std::pair<double, const char*> values[] = {{l.thickness, "espessura"},
                                                      {l.modulus, "módulo"},
@@ -94,6 +97,20 @@ QString layerValueProblem(const PavementLayer& l, int number) {
             return QStringLiteral("Camada %1: %2 não é um número.")
                 .arg(number)
                 .arg(QString::fromUtf8(name));
+    // Without a family the layer has no name in the report, and the library would take it in
+    // as a material of a family nobody can choose.
+    if (!IsMaterialFamily(l.family)) return FormatText(TextUnknownFamily, {number, l.family});
+    // The analysis and the export read these texts as numbers (the density among them): one too
+    // large for a double would be infinite there.
+    const auto entryProblem = [number](const ParamEntry& e) -> QString {
+        if (e.id == ParamMaterialName || std::isfinite(ptbr::parseNumber(e.value))) return {};
+        return FormatText(TextLayerValueOutOfRangeIn, {number, TextLabel(e.id), e.value});
+    };
+    for (const ParamEntry& e : l.properties.entries)
+        if (QString p = entryProblem(e); !p.isEmpty()) return p;
+    for (const PerformanceModel& m : l.models)
+        for (const ParamEntry& e : m.entries)
+            if (QString p = entryProblem(e); !p.isEmpty()) return p;
     return {};
 }
 
@@ -117,8 +134,38 @@ QString trafficValueProblem(const TrafficInput& t) {
     };
     for (const auto& c : checks)
         if (!c.ok)
-            return QStringLiteral("Valor fora do intervalo permitido em \"%1\": %2")
-                .arg(QString::fromUtf8(c.label), ptbr::format("%g", c.value));
+            return FormatText(TextValueOutOfRangeIn,
+                              {QString::fromUtf8(c.label), valueText(c.value)});
+    return {};
+}
+
+// The rows in use (up to the first empty one), as the vehicle-factor calculator and the report
+// read them: a known configuration with a load and an axle factor that are numbers, not
+// negative.
+QString axleMixProblem(const AxleMix& mix) {
+    for (int r = 0; r < AxleRows && mix[r].axleType != 0; ++r) {
+        const AxleMixEntry& a = mix[r];
+        if (!IsAxleType(a.axleType)) return FormatText(TextUnknownAxleType, {r + 1, a.axleType});
+        const std::pair<double, int> values[] = {{a.axleFactor, TextAxleColumnShare},
+                                                 {a.load, TextAxleColumnLoad}};
+        for (const auto& [v, column] : values)
+            if (!(std::isfinite(v) && v >= 0))
+                return FormatText(TextAxleValueOutOfRangeIn,
+                                  {r + 1, OneLineText(column), valueText(v)});
+    }
+    return {};
+}
+
+// The design loop changes the thickness of the designed layer: never the subgrade's.
+QString designedLayerProblem(const Project& p) {
+    const int row = p.designedLayer;
+    if (row == p.layerCount)
+        return FormatText(TextLayerNotDesignable, {row, ProgramText(p.layers[row - 1].family)});
+    // The table rules move the design off layers of fixed thickness; only a structure with no
+    // other layer above the subgrade leaves it there.
+    Project ruled = p;
+    ApplyLayerTableRules(ruled);
+    if (ruled.designedLayer >= ruled.layerCount) return ProgramText(TextNoLayerDesignable);
     return {};
 }
 
@@ -200,8 +247,9 @@ ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, Materials
         const QString problem = layerValueProblem(next.layers[s], s + 1);
         if (!problem.isEmpty()) return refuse(prompter, ProjectFileStatus::FormatError, problem);
     }
-    if (const QString problem = trafficValueProblem(t); !problem.isEmpty())
-        return refuse(prompter, ProjectFileStatus::FormatError, problem);
+    for (const QString& problem :
+         {trafficValueProblem(t), axleMixProblem(next.axleMix), designedLayerProblem(next)})
+        if (!problem.isEmpty()) return refuse(prompter, ProjectFileStatus::FormatError, problem);
 
     // Only a complete file reaches the library, so a broken one never adds materials.
     bool added = false;

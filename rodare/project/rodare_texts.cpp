@@ -355,6 +355,8 @@ QString FormatText(int id, std::initializer_list<ptbr::Arg> args) {
     return ptbr::sprintf(ProgramText(id).toUtf8().constData(), args);
 }
 
+QString OneLineText(int id) { return ProgramText(id).replace(u'\n', u' '); }
+
 QString ResultCodeText(int code) { return RodareTexts().part(code, 0); }
 
 }  // namespace rodare

@@ -26,6 +26,8 @@ QString TextHelp(int id);
 // A text holding printf-style "%d"/"%s"/"%1.1f" fields, filled in the C locale with the decimal
 // comma (ptbr::sprintf).
 QString FormatText(int id, std::initializer_list<ptbr::Arg> args);
+// The text on one line, for a message that names a column heading ("CARGA (ton)").
+QString OneLineText(int id);
 
 // Result codes of a run.
 constexpr int CodeOk = 0;
@@ -335,5 +337,13 @@ constexpr int TextAxleThreeSuperSingle = 30279;
 constexpr int TextAxleStandard = 30280;
 constexpr int TextKeloExportWriteError = 30281;
 constexpr int TextKeloExportStartError = 30282;
-
+// Refused values, in a project file and in the input checks (patterns: the field's label and the
+// value, after the layer or axle row where there is one).
+constexpr int TextValueOutOfRangeIn = 30400;
+constexpr int TextLayerValueOutOfRangeIn = 30401;
+constexpr int TextAxleValueOutOfRangeIn = 30402;
+constexpr int TextUnknownFamily = 30403;
+constexpr int TextUnknownAxleType = 30404;
+constexpr int TextLayerNotDesignable = 30405;
+constexpr int TextNoLayerDesignable = 30406;
 }  // namespace rodare

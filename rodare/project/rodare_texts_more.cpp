@@ -269,6 +269,15 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextAxleStandard, "Eixo padrão rodoviário"},
         {TextKeloExportWriteError, "Erro do Sistema!"},
         {TextKeloExportStartError, "Erro de Sistema!"},
+        {TextValueOutOfRangeIn, "Valor fora do intervalo permitido em \"%s\": %s"},
+        {TextLayerValueOutOfRangeIn, "Camada %d: valor fora do intervalo permitido em \"%s\": %s"},
+        {TextAxleValueOutOfRangeIn, "Eixo %d: valor fora do intervalo permitido em \"%s\": %s"},
+        {TextUnknownFamily, "Camada %d: família de material desconhecida: %d."},
+        {TextUnknownAxleType, "Eixo %d: configuração de eixo desconhecida: %d."},
+        {TextLayerNotDesignable,
+         "Camada a dimensionar: a camada %d (%s) não pode ser dimensionada."},
+        {TextNoLayerDesignable,
+         "Camada a dimensionar: nenhuma camada desta estrutura pode ser dimensionada."},
     };
     return kEntries;
 }

@@ -38,6 +38,12 @@ ProjectFileStatus readBytes(Project& p, const QByteArray& bytes, MaterialsLibrar
     return ReadProjectFile(p, buf, lib, prompter);
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
 int materialCount(const QString& file) {
     LibraryConnection c(file);
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM MATERIAIS")).toInt();
@@ -305,6 +311,48 @@ TEST_F(rodare_project_File, ValuesOutsideTheirRangesAreRefusedNamingTheField) {
          "Valor fora do intervalo permitido em \"FV:\": nan"},
         {"level B", [](Project& p) { p.mode = ModeLevelB; }, "Modo de análise desconhecido: 258."},
         {"mode 0", [](Project& p) { p.mode = 0; }, "Modo de análise desconhecido: 0."},
+        {"family 0", [](Project& p) { p.layers[1].family = 0; },
+         "Camada 2: família de material desconhecida: 0."},
+        {"family 12345", [](Project& p) { p.layers[2].family = 12345; },
+         "Camada 3: família de material desconhecida: 12345."},
+        {"the library's version row", [](Project& p) { p.layers[0].family = FamilyVersionRow; },
+         "Camada 1: família de material desconhecida: 5000."},
+        {"designed subgrade", [](Project& p) { p.designedLayer = 4; },
+         "Camada a dimensionar: a camada 4 (SUBLEITO) não pode ser dimensionada."},
+        {"SMA right on the subgrade",
+         [](Project& p) {
+             p.layers[1] = p.layers[3];
+             p.layerCount = 2;
+             p.layers[0].family = FamilySma;
+         },
+         "Camada a dimensionar: nenhuma camada desta estrutura pode ser dimensionada."},
+        {"NaN load", [](Project& p) { p.axleMix[0].load = std::nan(""); },
+         "Eixo 1: valor fora do intervalo permitido em \"CARGA (ton)\": nan"},
+        {"infinite load", [](Project& p) { p.axleMix[0].load = HUGE_VAL; },
+         "Eixo 1: valor fora do intervalo permitido em \"CARGA (ton)\": inf"},
+        {"negative load",
+         [](Project& p) {
+             p.axleMix[1] = {AxleTandemDouble, -17, 40};
+         },
+         "Eixo 2: valor fora do intervalo permitido em \"CARGA (ton)\": -17"},
+        {"negative infinite load", [](Project& p) { p.axleMix[0].load = -HUGE_VAL; },
+         "Eixo 1: valor fora do intervalo permitido em \"CARGA (ton)\": -inf"},
+        {"NaN axle factor", [](Project& p) { p.axleMix[0].axleFactor = std::nan(""); },
+         "Eixo 1: valor fora do intervalo permitido em \"FATOR DE EIXO (%) (1º Ano)\": nan"},
+        {"negative axle factor", [](Project& p) { p.axleMix[0].axleFactor = -10; },
+         "Eixo 1: valor fora do intervalo permitido em \"FATOR DE EIXO (%) (1º Ano)\": -10"},
+        {"unknown axle",
+         [](Project& p) {
+             p.axleMix[1] = {1234, 10, 10};
+         },
+         "Eixo 2: configuração de eixo desconhecida: 1234."},
+        {"coefficient too large for a number",
+         [](Project& p) { SetParamValue(p.layers[1].models[1].entries, ParamCoefK1, "1e999"); },
+         "Camada 2: valor fora do intervalo permitido em \"Coeficiente de Regressão (k1 ou "
+         "psi1):\": 1e999"},
+        {"density too large for a number",
+         [](Project& p) { SetParamValue(p.layers[0].properties.entries, ParamDensity, "2e400"); },
+         "Camada 1: valor fora do intervalo permitido em \"Massa específica (g/cm³)\": 2e400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,4 +399,59 @@ TEST_F(rodare_project_File, BytesAfterTheEndAreDamage) {
               QStringList{QStringLiteral("O Rodare não reconheceu esse arquivo!\r\nEsse arquivo "
                                          "não tem um formato válido!") +
                           "\r\nO arquivo tem dados depois do fim do projeto."});
+}
+
+// Files no program writes, encoded by the fixture script: refused with the field named, and
+// before anything reaches the library, so the user material of the unknown family stays out.
+TEST_F(rodare_project_File, FixturesNoProgramWritesAreRefusedBeforeTheLibrary) {
+    const struct {
+        const char* name;
+        const char* detail;
+    } cases[] = {
+        {"designed_subgrade.pvt",
+         "Camada a dimensionar: a camada 2 (SUBLEITO) não pode ser dimensionada."},
+        {"unknown_family_user_material.pvt", "Camada 1: família de material desconhecida: 12345."},
+        {"axle_load_nan.pvt", "Eixo 2: valor fora do intervalo permitido em \"CARGA (ton)\": nan"},
+    };
+    const QByteArray libraryBefore = fileBytes(lib.paths.workingFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = newProject();
+        const Project before = p;
+        prompter.shown.clear();
+        EXPECT_EQ(ReadProjectFile(p, QStringLiteral(RODARE_PROJECT_TEST_DATA "/") + c.name, library,
+                                  prompter),
+                  ProjectFileStatus::FormatError);
+        EXPECT_EQ(prompter.texts(),
+                  QStringList{QStringLiteral("O Rodare não reconheceu esse arquivo!\r\nEsse "
+                                             "arquivo não tem um formato válido!\r\n") +
+                              QString::fromUtf8(c.detail)});
+        EXPECT_TRUE(p == before);
+        EXPECT_EQ(fileBytes(lib.paths.workingFile), libraryBefore);
+    }
+}
+
+// A structure the editor can leave behind (the layer under a crack-relief layer removed) opens:
+// the design the crack-relief layer would hand to the subgrade goes to the layer above it.
+TEST_F(rodare_project_File, DesignHandedDownToTheSubgradeByTheRulesOpensOnTheLayerAbove) {
+    Project p = newProject();
+    p.layers[1].family = FamilyCrackRelief;
+    p.layers[2] = p.layers[3];
+    p.layerCount = 3;
+    p.designedLayer = 2;
+    Project q = newProject();
+    ASSERT_EQ(readBytes(q, written(p), library, prompter), ProjectFileStatus::Ok);
+    EXPECT_EQ(q.designedLayer, 1);
+}
+
+// Loads of 0 t are counted as no damage, not refused; rows after the first empty one are not
+// part of the mix.
+TEST_F(rodare_project_File, ZeroLoadsAndRowsAfterTheMixAreAccepted) {
+    Project p = newProject();
+    p.axleMix[1] = {AxleTandemTriple, 0, 0};
+    p.axleMix[3] = {AxleSingle, std::nan(""), -1};
+    Project q = newProject();
+    ASSERT_EQ(readBytes(q, written(p), library, prompter), ProjectFileStatus::Ok);
+    EXPECT_EQ(q.axleMix[1], (AxleMixEntry{AxleTandemTriple, 0, 0}));
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'\n').toStdString();
 }

@@ -527,6 +527,15 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {TextAxleStandard, "Eixo padrão rodoviário"},
         {TextKeloExportWriteError, "Erro do Sistema!"},
         {TextKeloExportStartError, "Erro de Sistema!"},
+        {TextValueOutOfRangeIn, "Valor fora do intervalo permitido em \"%s\": %s"},
+        {TextLayerValueOutOfRangeIn, "Camada %d: valor fora do intervalo permitido em \"%s\": %s"},
+        {TextAxleValueOutOfRangeIn, "Eixo %d: valor fora do intervalo permitido em \"%s\": %s"},
+        {TextUnknownFamily, "Camada %d: família de material desconhecida: %d."},
+        {TextUnknownAxleType, "Eixo %d: configuração de eixo desconhecida: %d."},
+        {TextLayerNotDesignable,
+         "Camada a dimensionar: a camada %d (%s) não pode ser dimensionada."},
+        {TextNoLayerDesignable,
+         "Camada a dimensionar: nenhuma camada desta estrutura pode ser dimensionada."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
@@ -545,6 +554,7 @@ TEST(rodare_Texts, LabelsHelpLinesAndPatterns) {
               "GRANULAR. O material poderá ser alterado depois!");
     EXPECT_EQ(ResultCodeText(CodeMinThickness),
               "Análise encerrou por haver atingido a espessura mínima da camada.");
+    EXPECT_EQ(OneLineText(TextAxleColumnShare), "FATOR DE EIXO (%) (1º Ano)");
 }
 
 }  // namespace

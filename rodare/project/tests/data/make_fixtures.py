@@ -31,10 +31,10 @@ def layer(family, system, h, model, E, nu, contact, ks, cod, props, b0, b1):
         out += i32(t) + entries(items)
     return out
 
-def project(version, layer_count=2):
+def project(version, layer_count=2, designed=1, top=(5120, 10), axles=None):
     out = i32(version) + text("Rodovia BR-116, km 12 ao km 30") + text("Eng. João d'Ávila") + text("")
-    out += i32(257) + i32(layer_count) + i32(1)
-    out += layer(5120, 10, 7.5, 9984, 4200.0, 0.30, 0.0, (0, 0, 0, 0), 11,
+    out += i32(257) + i32(layer_count) + i32(designed)
+    out += layer(top[0], top[1], 7.5, 9984, 4200.0, 0.30, 0.0, (0, 0, 0, 0), 11,
                  [(11302, "CA teste"), (11264, "Capa"), (11265, "2,35")],
                  (12000, [(11295, "SIM"), (12001, "1,000E-13"), (12002, "-4,000")]),
                  (10255, [(11295, "NÃO")]))
@@ -44,7 +44,8 @@ def project(version, layer_count=2):
                  (10243, [(11295, "SIM"), (11553, "0,250"), (11554, "-0,300"), (11555, "1,000"),
                           (11556, "0,050")]))
     out += i32(1755) + f64(1.0e6) + f64(50.0) + f64(3.0) + i32(15) + f64(1370.0) + f64(2.0)
-    axles = [(2978, 60.0, 8.2), (2980, 40.0, 17.0)] + [(0, 0.0, 0.0)] * 98
+    axles = axles or [(2978, 60.0, 8.2), (2980, 40.0, 17.0)]
+    axles = axles + [(0, 0.0, 0.0)] * (100 - len(axles))
     out += b"".join(i32(t) + f64(fac) + f64(load) for t, fac, load in axles)
     return out
 
@@ -65,3 +66,12 @@ write("malformed_text_length.pvt",
       full[:name_at - 1] + b"\xff\xff\xff" + struct.pack("<I", 0x7FFFFFF0) + full[name_at:])
 # Thirteen layer records announced: more than the twelve slots of a project.
 write("thirteen_layers.pvt", project(1100, 13))
+# Files no program writes, each refused naming its field, before anything reaches the library:
+# the designed row is the subgrade;
+write("designed_subgrade.pvt", project(1100, designed=2))
+# the top layer is a user material (system 100, so the library would take it in) of a family no
+# program knows;
+write("unknown_family_user_material.pvt", project(1100, top=(12345, 100)))
+# the second axle's load is not a number.
+write("axle_load_nan.pvt",
+      project(1100, axles=[(2978, 60.0, 8.2), (2980, 40.0, float("nan"))]))
