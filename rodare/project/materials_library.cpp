@@ -4,8 +4,11 @@
 #include "rodare/project/layer_parameters.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/ptbr.h"
 #include "rodare/project/library_connection.h"
@@ -180,31 +183,49 @@ int MaterialsLibrary::defaultMaterialOfFamily(int family, LibraryStatus* status)
 
 LibraryStatus MaterialsLibrary::ensureLayerMaterialInLibrary(PavementLayer& layer, int mode,
                                                              bool& added) {
-    if (layer.system != SystemUser) return LibraryStatus::Ok;
-    const QString name = layer.properties.value(ParamMaterialName);
-    LibraryConnection c(m_file, m_settings);
-    if (!c.isOpen()) return fatal();
-    QSqlQuery q(c.database());
-    if (!c.exec(q, QStringLiteral("SELECT COD FROM MATERIAIS WHERE NOME=? AND FAMILIA=?"),
-                {name, layer.family}))
-        return fatal();
-    if (q.next()) return LibraryStatus::Ok;
-    q.finish();
+    return ensureLayerMaterialsInLibrary(std::span(&layer, 1), mode, added);
+}
 
-    const int max = maxCod(c);
-    if (max < 0) return fatal();
-    if (max < 1 || max > MaxLibraryCod) {
-        m_prompter.message(ProgramText(TextCodLimit), Prompter::Icon::Warning);
-        return LibraryStatus::Refused;
+LibraryStatus MaterialsLibrary::ensureLayerMaterialsInLibrary(std::span<PavementLayer> layers,
+                                                              int mode, bool& added) {
+    if (std::ranges::none_of(layers, [](const PavementLayer& l) { return l.system == SystemUser; }))
+        return LibraryStatus::Ok;
+    LibraryConnection c(m_file, m_settings);
+    if (!c.isOpen() || !c.transaction()) return fatal();
+    // Each lookup sees the materials added before it in this transaction, so a material that
+    // two layers share goes in once.
+    std::vector<std::pair<size_t, int>> newCods;  // layer, its COD in this library
+    QStringList names;
+    for (size_t s = 0; s < layers.size(); ++s) {
+        const PavementLayer& layer = layers[s];
+        if (layer.system != SystemUser) continue;
+        const QString name = layer.properties.value(ParamMaterialName);
+        {
+            QSqlQuery q(c.database());
+            if (!c.exec(q, QStringLiteral("SELECT COD FROM MATERIAIS WHERE NOME=? AND FAMILIA=?"),
+                        {name, layer.family}))
+                return fatal();
+            if (q.next()) continue;
+        }
+        const int max = maxCod(c);
+        if (max < 0) return fatal();
+        if (max < 1 || max > MaxLibraryCod) {
+            c.database().rollback();
+            m_prompter.message(ProgramText(TextCodLimit), Prompter::Icon::Warning);
+            return LibraryStatus::Refused;
+        }
+        PavementLayer stored = layer;
+        stored.properties.cod = max + 1;
+        stored.properties.entries[0] = {ParamMaterialName, name};
+        if (!insertMaterial(c, max + 1, stored, mode)) return fatal();
+        newCods.emplace_back(s, max + 1);
+        names << name;
     }
-    const int newCod = max + 1;
-    PavementLayer stored = layer;
-    stored.properties.cod = newCod;
-    stored.properties.entries[0] = {ParamMaterialName, name};
-    if (!c.transaction() || !insertMaterial(c, newCod, stored, mode) || !c.commit()) return fatal();
-    layer.properties.cod = newCod;
-    added = true;
-    m_prompter.message(ProgramText(TextMaterialAdded) + name, Prompter::Icon::Information);
+    if (!c.commit()) return fatal();
+    for (const auto& [s, cod] : newCods) layers[s].properties.cod = cod;
+    if (!newCods.empty()) added = true;
+    for (const QString& name : names)
+        m_prompter.message(ProgramText(TextMaterialAdded) + name, Prompter::Icon::Information);
     return LibraryStatus::Ok;
 }
 

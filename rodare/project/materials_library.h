@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <span>
 
 #include "common/prompter.h"
 #include "rodare/project/library_paths.h"
@@ -52,6 +53,10 @@ class MaterialsLibrary {
     // ("Material inserido na Base: ...") and sets `added`. Refused with "Limite máximo de
     // materiais inseridos" when MAX(COD) is outside 1..10000.
     LibraryStatus ensureLayerMaterialInLibrary(PavementLayer& layer, int mode, bool& added);
+    // The same for every layer of a structure, in one transaction: when one material is refused
+    // or cannot be written, none is added and no layer changes.
+    LibraryStatus ensureLayerMaterialsInLibrary(std::span<PavementLayer> layers, int mode,
+                                                bool& added);
 
     // NIVEL of the last FAMILIA 5000 row: 0 when there is none, -1 when the file cannot be opened.
     int version();

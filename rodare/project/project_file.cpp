@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "common/archive.h"
@@ -251,14 +252,13 @@ ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, Materials
          {trafficValueProblem(t), axleMixProblem(next.axleMix), designedLayerProblem(next)})
         if (!problem.isEmpty()) return refuse(prompter, ProjectFileStatus::FormatError, problem);
 
-    // Only a complete file reaches the library, so a broken one never adds materials.
+    // Only a file accepted whole reaches the library, and all its materials go in together, so a
+    // refused file never adds materials.
     bool added = false;
-    for (int s = 0; s < next.layerCount; ++s) {
-        const LibraryStatus st =
-            library.ensureLayerMaterialInLibrary(next.layers[s], next.mode, added);
-        if (st == LibraryStatus::Fatal) return ProjectFileStatus::LibraryFatal;
-        if (st != LibraryStatus::Ok) return ProjectFileStatus::LibraryRefused;
-    }
+    const LibraryStatus st = library.ensureLayerMaterialsInLibrary(
+        std::span(next.layers.data(), size_t(next.layerCount)), next.mode, added);
+    if (st == LibraryStatus::Fatal) return ProjectFileStatus::LibraryFatal;
+    if (st != LibraryStatus::Ok) return ProjectFileStatus::LibraryRefused;
     RecomputeTraffic(t);
     ApplyLayerTableRules(next);
     next.materialAddedOnLoad = added;

@@ -60,6 +60,13 @@ struct rodare_project_File : ::testing::Test {
                   LibraryStatus::Ok);
         return p;
     }
+    // A user material under `cod`, which sets MAX(COD) for the next one.
+    bool addMaterialWithCod(int cod) {
+        return LibraryConnection(lib.paths.workingFile)
+            .run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
+                                "VALUES (?, 5152, 'x', 257, 100)"),
+                 {cod});
+    }
 };
 
 }  // namespace
@@ -259,12 +266,7 @@ TEST_F(rodare_project_File, CodLimitStopsTheReadAndKeepsTheProject) {
     source.layers[0].system = SystemUser;
     source.layers[0].properties.entries[0].value = QStringLiteral("CA novo");
     const QByteArray bytes = written(source);
-    {
-        LibraryConnection c(lib.paths.workingFile);
-        ASSERT_TRUE(
-            c.run(QStringLiteral("INSERT INTO MATERIAIS (COD, FAMILIA, NOME, NIVEL, SISTEMA) "
-                                 "VALUES (10001, 5152, 'x', 257, 100)")));
-    }
+    ASSERT_TRUE(addMaterialWithCod(10001));
     const Project before = newProject();
     Project p = before;
     prompter.shown.clear();
@@ -429,6 +431,46 @@ TEST_F(rodare_project_File, FixturesNoProgramWritesAreRefusedBeforeTheLibrary) {
         EXPECT_TRUE(p == before);
         EXPECT_EQ(fileBytes(lib.paths.workingFile), libraryBefore);
     }
+}
+
+// The materials of one file go into the library together: when the second of two new user
+// materials meets the COD limit, the first is not left behind in the library either.
+TEST_F(rodare_project_File, AMaterialRefusedByTheLibraryAddsNoneOfTheOthers) {
+    Project source = newProject();
+    for (int s : {0, 1}) source.layers[s].system = SystemUser;
+    source.layers[0].properties.entries[0].value = QStringLiteral("CA da usina Norte");
+    source.layers[1].properties.entries[0].value = QStringLiteral("BGS da pedreira Sul");
+    const QByteArray bytes = written(source);
+    // MAX(COD) 10000 still takes one material (10001); the second would need 10002.
+    ASSERT_TRUE(addMaterialWithCod(10000));
+    const int materials = materialCount(lib.paths.workingFile);
+    const Project before = newProject();
+    Project p = before;
+    prompter.shown.clear();
+    EXPECT_EQ(readBytes(p, bytes, library, prompter), ProjectFileStatus::LibraryRefused);
+    EXPECT_EQ(p, before);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Limite máximo de materiais inseridos")});
+    EXPECT_EQ(materialCount(lib.paths.workingFile), materials);
+    EXPECT_EQ(LibraryConnection(lib.paths.workingFile)
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE COD > 10000"))
+                  .toInt(),
+              0);
+
+    // With room for both, both go in, numbered in layer order.
+    ASSERT_TRUE(LibraryConnection(lib.paths.workingFile)
+                    .run(QStringLiteral("DELETE FROM MATERIAIS WHERE COD = 10000")));
+    const int max = LibraryConnection(lib.paths.workingFile)
+                        .scalar(QStringLiteral("SELECT MAX(COD) FROM MATERIAIS"))
+                        .toInt();
+    prompter.shown.clear();
+    ASSERT_EQ(readBytes(p, bytes, library, prompter), ProjectFileStatus::Ok);
+    EXPECT_TRUE(p.materialAddedOnLoad);
+    EXPECT_EQ(p.layers[0].cod(), max + 1);
+    EXPECT_EQ(p.layers[1].cod(), max + 2);
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{QStringLiteral("Material inserido na Base: \r\nCA da usina Norte"),
+                           QStringLiteral("Material inserido na Base: \r\nBGS da pedreira Sul")}));
 }
 
 // A structure the editor can leave behind (the layer under a crack-relief layer removed) opens:
