@@ -3,6 +3,7 @@
 #include "rodare/project/rodare_texts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/prompter.h"
 #include "common/ptbr.h"
@@ -202,6 +203,17 @@ bool VehicleFactorController::transport() {
     for (int r = 1; r <= Rows; ++r) {
         const int type = m_grid.rowData(r);
         if (type == 0) continue;
+        // The table counts a negative value as 0, but the project keeps what is handed over,
+        // and a project file with a negative load or axle factor is refused.
+        for (const auto& [col, heading] : {std::pair{ColAxleFactor, TextAxleColumnShare},
+                                           std::pair{ColLoad, TextAxleColumnLoad}})
+            if (const double v = m_grid.cellNumber(r, col); !(std::isfinite(v) && v >= 0)) {
+                m_prompter.message(
+                    FormatText(TextAxleValueOutOfRangeIn,
+                               {r, OneLineText(heading), m_grid.text(r, col).trimmed()}),
+                    Prompter::Icon::Warning);
+                return false;
+            }
         mix[r - 1] = {type, m_grid.cellNumber(r, ColLoad), m_grid.cellNumber(r, ColAxleFactor)};
     }
     recalculateTotal();

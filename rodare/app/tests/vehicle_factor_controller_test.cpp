@@ -214,6 +214,31 @@ TEST(VehicleFactorController, ANullTotalCannotBeHandedOver) {
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
 }
 
+// The table counts a negative load or axle factor as 0, but the project would keep it and a
+// project file holding it is refused: it is not handed over.
+TEST(VehicleFactorController, ANegativeLoadOrAxleFactorIsNotHandedOver) {
+    ScriptedPrompter prompter;
+    C c(DefaultAxleMix(), prompter);
+    c.insert(4);  // tandem double, 17 t
+    Type(c.grid(), 2, C::ColLoad, "-17");
+    EXPECT_FALSE(c.transport());
+    Type(c.grid(), 2, C::ColLoad, "17");
+    Type(c.grid(), 1, C::ColAxleFactor, "-10");
+    EXPECT_FALSE(c.transport());
+    EXPECT_EQ(
+        prompter.texts(),
+        (QStringList{
+            QStringLiteral("Eixo 2: valor fora do intervalo permitido em \"CARGA (ton)\": -17"),
+            QStringLiteral("Eixo 1: valor fora do intervalo permitido em \"FATOR DE EIXO "
+                           "(%) (1º Ano)\": -10")}));
+    EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Warning);
+    EXPECT_EQ(c.axleMix(), AxleMix{}) << "nothing handed over";
+    Type(c.grid(), 1, C::ColAxleFactor, "0");
+    ASSERT_TRUE(c.transport());
+    EXPECT_EQ(c.axleMix()[0], (AxleMixEntry{AxleSingleDual, 8.2, 0}));
+    EXPECT_EQ(c.axleMix()[1], (AxleMixEntry{AxleTandemDouble, 17, 10}));
+}
+
 TEST(VehicleFactorController, TransportHandsBackTheRowsAndTheShownTotal) {
     ScriptedPrompter prompter;
     C c(DefaultAxleMix(), prompter);
