@@ -1,6 +1,11 @@
 #include "rodare/analysis/validate_project.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "common/ptbr.h"
+#include "rodare/project/layer_parameters.h"
 #include "rodare/project/rodare_texts.h"
 
 namespace rodare {
@@ -57,6 +62,10 @@ class Lines {
     void add(int layerNumber, const QString& text) {
         lines << ptbr::sprintf("CAM %d: %s \r\n", {layerNumber, text});
     }
+    // A value the analysis cannot compute with, named by its label.
+    void outOfRange(int layerNumber, int labelId, const QString& value) {
+        add(layerNumber, FormatText(TextValueOutOfRangeIn, {TextLabel(labelId), value}));
+    }
     void thickness(int layerNumber, double h, Range r) {
         if (h >= r.min && h <= r.max) return;
         QString text = RodareTexts().text(3905);
@@ -66,6 +75,37 @@ class Lines {
     }
     QStringList lines;
 };
+
+// Numbers that would make a prediction infinite or undefined and that the range checks do not
+// catch: the model coefficients of the layer's modulus model, its thickness where no range
+// applies, and texts read as numbers (a text too large for a double reads as infinite), each
+// once; and a fatigue curve whose lives at the reference strains overflow.
+void NonFiniteInputs(const PavementLayer& L, int number, bool thicknessRanged, bool densityRanged,
+                     Lines& out) {
+    std::vector<std::pair<double, int>> core;
+    if (!thicknessRanged) core.emplace_back(L.thickness, ParamThickness);
+    if (L.modulusModel == ModulusNonLinear)
+        core.insert(core.end(),
+                    {{L.k1, ParamK1}, {L.k2, ParamK2}, {L.k3, ParamK3}, {L.k4, ParamK4}});
+    if (L.modulusModel == ModulusSigmoidal)
+        core.insert(core.end(), {{L.k3, ParamSigmoidA}, {L.k4, ParamSigmoidB}});
+    for (const auto& [v, id] : core)
+        if (!std::isfinite(v)) out.outOfRange(number, id, ptbr::format("%g", v));
+    const auto entry = [&](const ParamEntry& e) {
+        if (e.id == ParamMaterialName || (densityRanged && e.id == ParamDensity)) return;
+        if (!std::isfinite(ptbr::parseNumber(e.value))) out.outOfRange(number, e.id, e.value);
+    };
+    for (const ParamEntry& e : L.properties.entries) entry(e);
+    for (const PerformanceModel& m : L.models)
+        for (const ParamEntry& e : m.entries) entry(e);
+    const PerformanceModel& b0 = L.models[0];
+    const double k1 = b0.number(ParamFatigueK1), k2 = b0.number(ParamFatigueK2);
+    if (b0.modelType == ModelFatigueCurve && std::isfinite(k1) && std::isfinite(k2) &&
+        !std::isfinite(MixtureFatigueFactor(b0)))
+        out.add(number, FormatText(TextFatigueLifeNotFinite,
+                                   {TextLabel(ParamFatigueK1), b0.value(ParamFatigueK1),
+                                    TextLabel(ParamFatigueK2), b0.value(ParamFatigueK2)}));
+}
 
 }  // namespace
 
@@ -89,8 +129,8 @@ QStringList ProjectProblems(Project& p, AnalysisResults& results) {
         Range r;
         const bool onStabilized = i + 1 < n && IsStabilized(p.layers[i + 1].family);
         const bool granular = L.family == FamilyGranular || L.family == FamilyFineSoil;
-        if (ThicknessRange(L.family, r) && !(granular && onStabilized))
-            out.thickness(number, L.thickness, r);
+        const bool thicknessRanged = ThicknessRange(L.family, r) && !(granular && onStabilized);
+        if (thicknessRanged) out.thickness(number, L.thickness, r);
         if (IsStabilized(L.family)) {
             results.hasStabilizedLayer = true;
             if (i > 0 && p.layers[i - 1].family == FamilyGranular)
@@ -126,6 +166,7 @@ QStringList ProjectProblems(Project& p, AnalysisResults& results) {
         if (newPavement && i < n - 1 && L.family == FamilyCrackRelief &&
             !IsStabilized(p.layers[i + 1].family))
             out.add(i + 1, 3916);
+        NonFiniteInputs(L, number, thicknessRanged, newPavement, out);
     }
     const int top = n > 0 ? p.layers[0].family : 0;
     const int second = n > 1 ? p.layers[1].family : 0;

@@ -346,4 +346,6 @@ constexpr int TextUnknownFamily = 30403;
 constexpr int TextUnknownAxleType = 30404;
 constexpr int TextLayerNotDesignable = 30405;
 constexpr int TextNoLayerDesignable = 30406;
+constexpr int TextFatigueLifeNotFinite = 30407;
+
 }  // namespace rodare

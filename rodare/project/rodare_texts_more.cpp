@@ -278,6 +278,9 @@ std::span<const TextEntry> MoreRodareTexts() {
          "Camada a dimensionar: a camada %d (%s) não pode ser dimensionada."},
         {TextNoLayerDesignable,
          "Camada a dimensionar: nenhuma camada desta estrutura pode ser dimensionada."},
+        {TextFatigueLifeNotFinite,
+         "A vida de fadiga a 100µ ou 250µ não é um número finito: verifique \"%s\" (%s) e "
+         "\"%s\" (%s)."},
     };
     return kEntries;
 }

@@ -221,3 +221,75 @@ TEST(ValidateProject, NotANumberFailsEveryCheck) {
         EXPECT_EQ(Problems(p), QStringList{QString::fromUtf8(c.line)});
     }
 }
+
+// Values with which a law would predict an infinite or undefined number: named with the label of
+// the item that holds them. Large values the laws can still compute with pass.
+TEST(ValidateProject, InputsThatWouldMakeAPredictionInfiniteAreNamed) {
+    struct C {
+        const char* name;
+        void (*set)(Project&);
+        const char* line;  // empty: accepted
+    };
+    const C cases[] = {
+        {"psi1 too large for a number",
+         [](Project& p) { SetParamValue(p.layers[3].models[1].entries, ParamCoefK1, "1e999"); },
+         "CAM 4: Valor fora do intervalo permitido em \"Coeficiente de Regressão (k1 ou psi1):\": "
+         "1e999 \r\n"},
+        {"fatigue life at 100 microstrain overflows",
+         [](Project& p) {
+             SetParamValue(p.layers[0].models[0].entries, ParamFatigueK1, "1,0E+308");
+         },
+         "CAM 1: A vida de fadiga a 100µ ou 250µ não é um número finito: verifique "
+         "\"Coeficiente de Regressão (k1):\" (1,0E+308) e \"Coeficiente de Regressão (k2):\" "
+         "(-4,000). \r\n"},
+        {"fatigue exponent that overflows",
+         [](Project& p) { SetParamValue(p.layers[0].models[0].entries, ParamFatigueK2, "-1000"); },
+         "CAM 1: A vida de fadiga a 100µ ou 250µ não é um número finito: verifique "
+         "\"Coeficiente de Regressão (k1):\" (1,000E-13) e \"Coeficiente de Regressão (k2):\" "
+         "(-1000). \r\n"},
+        {"infinite k2 of a stress-dependent layer",
+         [](Project& p) {
+             p.layers[1].modulusModel = ModulusNonLinear;
+             p.layers[1].k1 = 400;
+             p.layers[1].k2 = HUGE_VAL;
+         },
+         "CAM 2: Valor fora do intervalo permitido em \"Coeficiente de Regressão (k2):\": inf "
+         "\r\n"},
+        {"infinite thickness of a family without a range",
+         [](Project& p) {
+             p.layers[2].family = FamilyBgs;
+             p.layers[2].thickness = HUGE_VAL;
+         },
+         "CAM 3: Valor fora do intervalo permitido em \"Espessura (cm)\": inf \r\n"},
+        {"a large fatigue coefficient whose lives are finite",
+         [](Project& p) {
+             SetParamValue(p.layers[0].models[0].entries, ParamFatigueK1, "1,0E+200");
+         },
+         ""},
+        {"a large psi1: the run decides",
+         [](Project& p) { SetParamValue(p.layers[3].models[1].entries, ParamCoefK1, "1,0E+300"); },
+         ""},
+        {"a text that is no number reads as 0",
+         [](Project& p) { SetParamValue(p.layers[1].properties.entries, 11267, "inf"); }, ""},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = Good();
+        c.set(p);
+        const QString line = QString::fromUtf8(c.line);
+        EXPECT_EQ(Problems(p), line.isEmpty() ? QStringList{} : QStringList{line});
+    }
+}
+
+// The same checks for the stabilized layer's own values.
+TEST(ValidateProject, StabilizedValuesThatAreNotFiniteAreNamed) {
+    Project p = MakeProject({AsphaltLayer(10), GranularLayer(12), BgtcLayer(20), Subgrade()});
+    SetParamValue(p.layers[2].properties.entries, ParamTensileStrength, "8e400");
+    p.layers[2].k4 = -HUGE_VAL;
+    EXPECT_EQ(
+        Problems(p),
+        (QStringList{QStringLiteral("CAM 3: Valor fora do intervalo permitido em \"Constante B:\": "
+                                    "-inf \r\n"),
+                     QStringLiteral("CAM 3: Valor fora do intervalo permitido em \"Resistência à "
+                                    "tração (MPa)\": 8e400 \r\n")}));
+}

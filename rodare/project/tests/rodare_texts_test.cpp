@@ -536,6 +536,9 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
          "Camada a dimensionar: a camada %d (%s) não pode ser dimensionada."},
         {TextNoLayerDesignable,
          "Camada a dimensionar: nenhuma camada desta estrutura pode ser dimensionada."},
+        {TextFatigueLifeNotFinite,
+         "A vida de fadiga a 100µ ou 250µ não é um número finito: verifique \"%s\" (%s) e "
+         "\"%s\" (%s)."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
