@@ -45,8 +45,10 @@ int AnalysisController::run(bool evaluateOnly, DesignSearch* search) {
 }
 
 void AnalysisController::failed(int code) {
-    m_prompter.message(ResultCodeText(code), Prompter::Icon::Information, Prompter::Buttons::Ok,
-                       {});
+    QString text = ResultCodeText(code);
+    if (code == CodeNotFinite && !m_results.notFinite.isEmpty())
+        text += QStringLiteral("\r\n") + m_results.notFinite;
+    m_prompter.message(text, Prompter::Icon::Information, Prompter::Buttons::Ok, {});
     m_monitor.setValue(0);
     m_analysed = m_designed = false;
     m_view->stateChanged();

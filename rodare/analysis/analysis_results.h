@@ -36,6 +36,8 @@ struct AnalysisResults {
     // Field-control basins: per structure j (layers j … last) 9 Benkelman then 9 FWD values.
     std::array<std::array<double, 2 * BasinPoints>, MaxAnalysedLayers> basins{};
     QString timestamp;  // "dd/mm/aaaa às hh:mm:ss" at the end of the run
+    // What a run ended by CodeNotFinite could not compute, for its message; empty otherwise.
+    QString notFinite;
 
     // The limits and the three alert flags as a new project leaves them.
     void resetForNewProject();

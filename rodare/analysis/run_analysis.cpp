@@ -27,6 +27,31 @@ bool IsStabilizedFamily(int family) {
     return family == FamilySoilCement || family == FamilyBgtc || family == FamilyCcr;
 }
 
+// The engine's answers the run reads: a value that is not a number would pass for no damage
+// (a strain that is not below 0) or for a bounded result, so it counts as an engine failure.
+bool FiniteStrains(const EngineCall& fatigue) {
+    for (int j = 0; j < fatigue.depths.count; ++j)
+        for (int i = 0; i < fatigue.positions.count; ++i)
+            if (!std::isfinite(fatigue.results.at[j][i].eps3)) return false;
+    return true;
+}
+
+bool FiniteStresses(const EngineCall& rut, int layers) {
+    for (int i = 0; i < layers; ++i) {
+        const PointResponse& r = rut.results.at[i][0];
+        if (!std::isfinite(r.sigmaX) || !std::isfinite(r.sigmaY) || !std::isfinite(r.sigmaZ))
+            return false;
+    }
+    return true;
+}
+
+bool FiniteBasins(const AnalysisResults& r) {
+    for (const auto& basin : r.basins)
+        for (double v : basin)
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // One helper thread for a whole run: a job given to it runs beside the caller's own, and the
 // thread waits for the next instead of a new thread being started for every month.
 class SideThread {
@@ -155,6 +180,8 @@ class Run {
     using Decision = AttemptDecision (*)(DesignSearch&, Project&, AnalysisResults&, int);
     int attempts(int (Run::*attempt)(), Decision decide);
     bool cancelled();
+    // Ends the run: what could not be computed goes into the results for the message.
+    int notFinite(int textId, std::initializer_list<ptbr::Arg> args);
     double meanDamage(const ResponseGrid& fatigue, const DepthList& depths,
                       bool topLayerOnly) const;
     void finishStatistics(int attempts);
@@ -173,6 +200,11 @@ bool Run::cancelled() {
     return m_context.prompter.message(RodareTexts().text(TextCancelQuestion),
                                       Prompter::Icon::Question, Prompter::Buttons::YesNo,
                                       {}) == Prompter::Answer::Yes;
+}
+
+int Run::notFinite(int textId, std::initializer_list<ptbr::Arg> args) {
+    m_results.notFinite = FormatText(textId, args);
+    return CodeNotFinite;
 }
 
 double Run::meanDamage(const ResponseGrid& g, const DepthList& depths, bool topLayerOnly) const {
@@ -207,6 +239,7 @@ int Run::execute() {
     }
     m_results.reliabilityZ = z;
     m_results.stabilizedModulusDrop = false;
+    m_results.notFinite.clear();
     if (m_context.search) {
         m_context.search->noThinning = false;
         m_context.search->accepted = false;
@@ -222,6 +255,7 @@ int Run::execute() {
     if (code != 0) return code;
 
     FieldControlBasins(m_project, m_results, m_context.options.parallel);
+    if (!FiniteBasins(m_results)) return CodeEngineFailed;
     m_results.timestamp = AnalysisTimestamp();
     return 0;
 }
@@ -309,15 +343,19 @@ int Run::newPavementAttempt() {
         }
         if (!skipFatigue) {
             if (cancelled()) return CodeCancelled;
-            if (engineMonth && fatigue.code != 0) return CodeEngineFailed;
+            if (engineMonth && (fatigue.code != 0 || !FiniteStrains(fatigue)))
+                return CodeEngineFailed;
             if (engineMonth) d = meanDamage(fatigue.results, fatigue.depths, false);
+            // The transfer bounds what it is given, so an infinite damage would pass for 99 %.
+            if (!std::isfinite(d)) return notFinite(TextNotFiniteDamage, {m + 1});
             crackedArea =
                 CrackedAreaTransfer(d, rep.cumulative, m_results.reliabilityZ, m_calibration.crack);
+            if (!std::isfinite(crackedArea)) return notFinite(TextNotFiniteCrackedArea, {m + 1});
             m_results.crackedAreaByMonth[m] = crackedArea;
         }
         if (engineMonth) {
             // Checked at once, so that a failure in the last month is not taken for a result.
-            if (rut.code != 0) return CodeEngineFailed;
+            if (rut.code != 0 || !FiniteStresses(rut, n)) return CodeEngineFailed;
             for (int i = 0; i < n; ++i) {
                 const PointResponse& pr = rut.results.at[i][0];
                 sigma3[i] = (pr.sigmaX + pr.sigmaY) / 2 + overburden[i];
@@ -326,8 +364,10 @@ int Run::newPavementAttempt() {
         }
         if (m == 0)
             for (int i = 0; i < n; ++i)
-                if (m_project.layers[i].modulusModel == ModulusNonLinear)
+                if (m_project.layers[i].modulusModel == ModulusNonLinear) {
+                    if (!std::isfinite(layers.layer[i].modulus)) return CodeEngineFailed;
                     m_project.layers[i].work1 = layers.layer[i].modulus;
+                }
 
         double rutTotal = 0;
         for (int i = 0; i < n; ++i) {
@@ -342,6 +382,8 @@ int Run::newPavementAttempt() {
             const double h = L.family == FamilySubgrade ? 50 : L.thickness;
             m_results.layerRut[i] =
                 m_results.layerStrain[i] * h / 10 * (1 + m_results.reliabilityZ * m_calibration.cv);
+            if (!std::isfinite(m_results.layerStrain[i]) || !std::isfinite(m_results.layerRut[i]))
+                return notFinite(TextNotFiniteRut, {i + 1, m + 1});
             rutTotal += m_results.layerRut[i];
         }
         m_results.rutByMonth[m + 1] = rutTotal;
@@ -355,8 +397,13 @@ int Run::newPavementAttempt() {
                 const double strength = m_project.layers[k].properties.number(ParamTensileStrength);
                 const double nStabilized =
                     StabilizedFatigueLife(m_project.layers[k].models[0], -sigma3[k] / strength);
-                ds = std::min(1.0, ds + rep.increment / nStabilized);
+                const double damage = rep.increment / nStabilized;
+                // min() would turn a damage that is not a number into full damage.
+                if (std::isnan(damage)) return notFinite(TextNotFiniteModulus, {k + 1, m + 1});
+                ds = std::min(1.0, ds + damage);
                 e.modulus = SigmoidalModulus(e.k1, e.k2, e.k3, e.k4, ds, e.modulus);
+                if (!std::isfinite(e.modulus))
+                    return notFinite(TextNotFiniteModulus, {k + 1, m + 1});
                 if (e.modulus / eOld < 0.75) m_results.stabilizedModulusDrop = true;
                 m_project.layers[k].work1 = e.modulus;
             }
@@ -392,10 +439,12 @@ int Run::reinforcementAttempt() {
         crackedArea = 0;
         if (m == 0) m_engine.run(fatigue);
         if (cancelled()) return CodeCancelled;
-        if (fatigue.code != 0) return CodeEngineFailed;
+        if (fatigue.code != 0 || !FiniteStrains(fatigue)) return CodeEngineFailed;
         if (m == 0) d = meanDamage(fatigue.results, fatigue.depths, true);
+        if (!std::isfinite(d)) return notFinite(TextNotFiniteDamage, {m + 1});
         crackedArea =
             CrackedAreaTransfer(d, rep.cumulative, m_results.reliabilityZ, m_calibration.crack);
+        if (!std::isfinite(crackedArea)) return notFinite(TextNotFiniteCrackedArea, {m + 1});
         m_results.crackedAreaByMonth[m] = crackedArea;
         m_context.monitor.setValue(m);
     }

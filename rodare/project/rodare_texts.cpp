@@ -64,6 +64,9 @@ const TextTable& RodareTexts() {
          "A análise da estrutura do pavimento não converge. Reveja a Estrutura ou os "
          "Materiais."},
         {4202, "A Estrutura não pode ser dimensionada, verifique os Alertas e ajuste os materiais"},
+        {CodeNotFinite,
+         "A análise foi interrompida: o cálculo produziu um valor que não é um número finito.\r\n"
+         "Verifique os coeficientes dos modelos e os parâmetros de calibração."},
 
         {18, "1.1.5.0 - dezembro/2020"},
         // ProjectMode: long name | short name

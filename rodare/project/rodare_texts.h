@@ -37,6 +37,7 @@ constexpr int CodeMinThickness = 4197;
 constexpr int CodeMaxThickness = 4198;
 constexpr int CodeTooManyAttempts = 4199;
 constexpr int CodeNotConverging = 4201;
+constexpr int CodeNotFinite = 4203;  // a result of the run is not a finite number
 // The text of a result code as shown to the user (the part before any "|").
 QString ResultCodeText(int code);
 
@@ -347,5 +348,10 @@ constexpr int TextUnknownAxleType = 30404;
 constexpr int TextLayerNotDesignable = 30405;
 constexpr int TextNoLayerDesignable = 30406;
 constexpr int TextFatigueLifeNotFinite = 30407;
+// What a run ended by CodeNotFinite could not compute (patterns: the layer, the month).
+constexpr int TextNotFiniteDamage = 30408;
+constexpr int TextNotFiniteCrackedArea = 30409;
+constexpr int TextNotFiniteRut = 30410;
+constexpr int TextNotFiniteModulus = 30411;
 
 }  // namespace rodare

@@ -281,6 +281,10 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextFatigueLifeNotFinite,
          "A vida de fadiga a 100µ ou 250µ não é um número finito: verifique \"%s\" (%s) e "
          "\"%s\" (%s)."},
+        {TextNotFiniteDamage, "Dano de fadiga no mês %d."},
+        {TextNotFiniteCrackedArea, "Área trincada no mês %d."},
+        {TextNotFiniteRut, "Afundamento de Trilha de Roda da camada %d no mês %d."},
+        {TextNotFiniteModulus, "Módulo da camada %d no mês %d."},
     };
     return kEntries;
 }

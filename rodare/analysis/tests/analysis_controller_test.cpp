@@ -168,3 +168,25 @@ TEST(AnalysisController, DesignAtTheMinimumOverAWeakSupportOfACementBaseWarnsWit
         "Deflexão acima do limite 70 (0,01mm) da camada de suporte do material estabilizado.\r\n")))
         << text.toStdString();
 }
+
+// The run's message says what could not be computed; the design's thickness comes back and
+// nothing counts as analysed, so no summary or report shows the value.
+TEST(AnalysisController, APredictionThatIsNotFiniteFailsTheRunWithItsMessage) {
+    Fixture f;
+    SetParamValue(f.project.layers[3].models[1].entries, ParamCoefK1, QStringLiteral("1,0E+308"));
+    EXPECT_EQ(f.controller.design(), CodeNotFinite);
+    EXPECT_EQ(f.project.layers[0].thickness, 10);
+    ASSERT_EQ(f.prompter.shown.size(), 1u);
+    EXPECT_EQ(f.prompter.shown[0].text,
+              QStringLiteral("A análise foi interrompida: o cálculo produziu um valor que não é um "
+                             "número finito.\r\nVerifique os coeficientes dos modelos e os "
+                             "parâmetros de calibração.\r\nAfundamento de Trilha de Roda da "
+                             "camada 4 no mês 1."));
+    EXPECT_FALSE(f.controller.analysed());
+    EXPECT_FALSE(f.controller.designed());
+    EXPECT_TRUE(f.controller.summary().isEmpty());
+    f.prompter.shown.clear();
+    EXPECT_EQ(f.controller.evaluate(), CodeNotFinite);
+    EXPECT_FALSE(f.controller.analysed());
+    EXPECT_TRUE(f.controller.summary().isEmpty());
+}

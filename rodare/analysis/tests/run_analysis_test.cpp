@@ -332,3 +332,60 @@ TEST(RunAnalysis, ASwitchedOnBlockWithoutPsi1AddsNoRut) {
     EXPECT_NEAR(h.results.totalRut, h.results.layerRut[2] + h.results.layerRut[3], 1e-12);
     EXPECT_GT(h.results.totalRut, 0);
 }
+
+// A law that predicts an infinite or undefined number ends the run with what it could not
+// compute, instead of a rut of "inf" mm or a damage that the transfer would bound to 99 %.
+TEST(RunAnalysis, APredictionThatIsNotFiniteEndsTheRunNamingIt) {
+    struct C {
+        const char* name;
+        void (*set)(Harness&);
+        const char* what;
+    };
+    const C cases[] = {
+        {"subgrade psi1 of 1e308",
+         [](Harness& h) {
+             SetParamValue(h.project.layers[3].models[1].entries, ParamCoefK1, "1,0E+308");
+         },
+         "Afundamento de Trilha de Roda da camada 4 no mês 1."},
+        {"an exponent of the passes of 1000",
+         [](Harness& h) {
+             SetParamValue(h.project.layers[1].models[1].entries, ParamCoefK4, "1000");
+         },
+         "Afundamento de Trilha de Roda da camada 2 no mês 1."},
+        {"a coefficient of variation too large for a number",
+         [](Harness& h) { SetParamValue(h.parameters.entries, ParamRutCv, "1,0E+309"); },
+         "Afundamento de Trilha de Roda da camada 2 no mês 1."},
+        // k1 × |ε|^k2 is the smallest double, so one pass does an infinite damage.
+        {"a fatigue life of 5e-324 passes",
+         [](Harness& h) {
+             SetParamValue(h.project.layers[0].models[0].entries, ParamFatigueK1, "4,9E-324");
+             SetParamValue(h.project.layers[0].models[0].entries, ParamFatigueK2, "-0,0001");
+         },
+         "Dano de fadiga no mês 1."},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool evaluateOnly : {true, false}) {
+            Harness h(FourLayers());
+            c.set(h);
+            DesignSearch search;
+            search.bounds = DesignBoundsFor(h.project);
+            EXPECT_EQ(h.run(evaluateOnly, evaluateOnly ? nullptr : &search), CodeNotFinite);
+            EXPECT_EQ(h.results.notFinite, QString::fromUtf8(c.what));
+            EXPECT_EQ(h.stats.attempts, 1) << "a thicker layer cannot mend a coefficient";
+        }
+    }
+    // The same project with finite predictions runs, and leaves no such text behind.
+    Harness h(FourLayers());
+    h.results.notFinite = QStringLiteral("left from an earlier run");
+    EXPECT_EQ(h.run(), 0);
+    EXPECT_TRUE(h.results.notFinite.isEmpty());
+}
+
+TEST(RunAnalysis, AnInfiniteDamageEndsAReinforcementRunToo) {
+    Harness h(MakeProject({AsphaltLayer(5), GranularLayer(20), Subgrade()}, ModeReinforcement));
+    SetParamValue(h.project.layers[0].models[0].entries, ParamFatigueK1, "4,9E-324");
+    SetParamValue(h.project.layers[0].models[0].entries, ParamFatigueK2, "-0,0001");
+    EXPECT_EQ(h.run(), CodeNotFinite);
+    EXPECT_EQ(h.results.notFinite, QStringLiteral("Dano de fadiga no mês 1."));
+}

@@ -539,6 +539,13 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {TextFatigueLifeNotFinite,
          "A vida de fadiga a 100µ ou 250µ não é um número finito: verifique \"%s\" (%s) e "
          "\"%s\" (%s)."},
+        {TextNotFiniteDamage, "Dano de fadiga no mês %d."},
+        {TextNotFiniteCrackedArea, "Área trincada no mês %d."},
+        {TextNotFiniteRut, "Afundamento de Trilha de Roda da camada %d no mês %d."},
+        {TextNotFiniteModulus, "Módulo da camada %d no mês %d."},
+        {CodeNotFinite,
+         "A análise foi interrompida: o cálculo produziu um valor que não é um número finito.\r\n"
+         "Verifique os coeficientes dos modelos e os parâmetros de calibração."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
