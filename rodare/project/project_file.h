@@ -35,10 +35,13 @@ SaveResult WriteProjectFile(const Project& project, const QString& path);
 
 // Reads into a copy and replaces `project` only when the whole file was read and every user
 // material is in the library: versions 1002 and 1021 read as 1100; slots 0..7 are cleared;
-// density comes from property 11265; EnsureLayerMaterialInLibrary runs for each layer (and sets
-// materialAddedOnLoad when it added one, so the caller saves the project again); nAnnualLane and
-// nTotal are recomputed from the stored values (nAnnual as stored) and the layer-table rules are
-// applied. The load and the reliability are kept.
+// density comes from property 11265; values no program writes (an unknown family or axle
+// configuration, a negative or non-finite load, a number that is not finite, the subgrade as the
+// designed layer) are refused with the field named, before the library is touched; then the user
+// materials go into the library in one transaction (setting materialAddedOnLoad when one was
+// added, so the caller saves the project again); nAnnualLane and nTotal are recomputed from the
+// stored values (nAnnual as stored) and the layer-table rules are applied. The load and the
+// reliability are kept.
 ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, MaterialsLibrary& library,
                                   Prompter& prompter);
 ProjectFileStatus ReadProjectFile(Project& project, const QString& path, MaterialsLibrary& library,

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "common/cp1252.h"
 #include "common/prompter.h"
@@ -23,6 +24,9 @@
 #include "rodare/project/project_file.h"
 
 using namespace rodare;
+
+// Readable failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -261,7 +265,7 @@ TEST_F(HostileInputs, StopWithTheirMessageOrWriteNoInfOrNan) {
                 EXPECT_TRUE(csv.isEmpty()) << "no results to export";
                 for (const QString& out : {report, saved, kelo})
                     EXPECT_FALSE(QFile::exists(out)) << out.toStdString();
-                EXPECT_EQ(Bytes(library), libraryBefore) << "the library is not written";
+                EXPECT_TRUE(Bytes(library) == libraryBefore) << "the library is not written";
                 continue;
             }
             ASSERT_TRUE(o.exitCode == 0 || o.exitCode == 2) << o.err.toStdString();
