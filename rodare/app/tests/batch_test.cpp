@@ -14,6 +14,7 @@
 #include "common/testing/save_faults.h"
 #include "common/testing/test_environment.h"
 #include "records/kelo_file_record.h"
+#include "rodare/app/tests/batch_process.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
 
@@ -21,41 +22,22 @@ using namespace rodare;
 
 namespace {
 
-struct Output {
-    int exitCode = -1;
-    QString out, err;
-};
+using Output = BatchOutput;
 
 class Batch : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // A library of the current version is kept as it is, so the copy is the master's content.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(RODARE_MASTER_FILE), dir.filePath("Rodare.mdb")));
-        QFile::setPermissions(dir.filePath("Rodare.mdb"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(CopyMasterLibrary(dir.path()));
     }
-    Output run(QStringList args) {
-        args << QStringLiteral("--library") << dir.path();
-        QProcess p;
-        p.start(QStringLiteral(RODARE_EXECUTABLE), args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    Output run(const QStringList& args) { return RunRodare(args, dir.path()); }
     // As run, from `folder` (where relative paths lead) and with Qt's logging as it comes by
     // default.
-    Output runIn(const QString& folder, QStringList args) {
-        args << QStringLiteral("--library") << dir.path();
-        QProcess p;
-        p.setWorkingDirectory(folder);
+    Output runIn(const QString& folder, const QStringList& args) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(RODARE_EXECUTABLE), args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return RunRodare(args, dir.path(), folder, env);
     }
     double number(const QString& text, const QString& pattern) {
         const auto m = QRegularExpression(pattern).match(text);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -17,7 +16,9 @@
 #include "common/cp1252.h"
 #include "common/prompter.h"
 #include "common/run_monitor.h"
+#include "common/testing/test_environment.h"
 #include "records/kelo_file_record.h"
+#include "rodare/app/tests/batch_process.h"
 #include "rodare/analysis/analysis_controller.h"
 #include "rodare/app/plangrafs_controller.h"
 #include "rodare/project/new_project.h"
@@ -30,10 +31,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-struct Output {
-    int exitCode = -1;
-    QString out, err;
-};
+using Output = BatchOutput;
 
 QByteArray Bytes(const QString& path) {
     QFile f(path);
@@ -76,9 +74,10 @@ QString KeloTexts(const QString& path) {
     return t.join(u'\n');
 }
 
-// Empty when poppler's pdftotext is not installed: the file's text is compressed.
+// The PDF's text through poppler's pdftotext (the file's own text is compressed).
 QString PdfText(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString tool = SystemProgram(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed";
     if (tool.isEmpty()) return {};
     QProcess extract;
     extract.start(tool,
@@ -94,17 +93,9 @@ class HostileInputs : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         library = dir.filePath("Rodare.mdb");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(RODARE_MASTER_FILE), library));
-        QFile::setPermissions(library, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(CopyMasterLibrary(dir.path()));
     }
-    Output run(QStringList args) {
-        args << QStringLiteral("--library") << dir.path();
-        QProcess p;
-        p.start(QStringLiteral(RODARE_EXECUTABLE), args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    Output run(const QStringList& args) { return RunRodare(args, dir.path()); }
     // The new pavement of the shipped library, changed by `change`, as a file.
     QString projectFile(const std::function<void(Project&)>& change, const QString& name) {
         ScriptedPrompter prompter;
