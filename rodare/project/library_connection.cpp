@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <atomic>
 
 namespace rodare {
@@ -11,6 +12,20 @@ QString uniqueName() {
     return QStringLiteral("rodare-library-%1").arg(++next);
 }
 }  // namespace
+
+bool OpenExistingLibrary(QSqlDatabase& db, const QString& file,
+                         const ConnectionSettings& settings) {
+    // "mode=rw" never creates: a library renamed away just before the open (another program
+    // upgrading it) must not come back as an empty file.
+    db.setDatabaseName(
+        QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+        QStringLiteral("?mode=rw"));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(settings.busyTimeoutMs));
+    db.setUserName(settings.userName);  // ignored by SQLite
+    db.setPassword(settings.password);
+    return db.open();
+}
 
 LibraryConnection::LibraryConnection(const QString& file, const ConnectionSettings& settings)
     : LibraryConnection(file, false, settings) {}
@@ -24,14 +39,12 @@ LibraryConnection::LibraryConnection(const QString& file, bool mayCreate,
     : m_name(uniqueName()) {
     if (!mayCreate && !QFileInfo(file).isFile()) return;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(file);
-    db.setUserName(settings.userName);  // ignored by SQLite
-    db.setPassword(settings.password);
-    if (!db.open()) return;
     if (mayCreate) {
-        m_open = true;
+        db.setDatabaseName(file);
+        m_open = db.open();
         return;
     }
+    if (!OpenExistingLibrary(db, file, settings)) return;
     // SQLite opens any file; a library is one that answers for its material table.
     QSqlQuery probe(db);
     m_open = probe.exec(QStringLiteral("SELECT COUNT(*) FROM MATERIAIS"));
@@ -77,7 +90,10 @@ QVariant LibraryConnection::scalar(const QString& sql, std::initializer_list<QVa
     return q.value(0);
 }
 
-bool LibraryConnection::transaction() { return m_open && database().transaction(); }
-bool LibraryConnection::commit() { return m_open && database().commit(); }
+// IMMEDIATE takes the write lock at once: what the transaction reads (MAX(COD), a name) stays
+// true until it commits, and two writers never wait for each other's read lock.
+bool LibraryConnection::transaction() { return run(QStringLiteral("BEGIN IMMEDIATE")); }
+bool LibraryConnection::commit() { return run(QStringLiteral("COMMIT")); }
+void LibraryConnection::rollback() { run(QStringLiteral("ROLLBACK")); }
 
 }  // namespace rodare

@@ -13,9 +13,14 @@
 
 namespace rodare {
 
+// Opens the existing library `file` on `db` (a QSQLITE connection) without ever creating it, with
+// the settings' busy timeout. LibraryConnection opens through it.
+bool OpenExistingLibrary(QSqlDatabase& db, const QString& file, const ConnectionSettings& settings);
+
 class LibraryConnection {
   public:
     // Opens an existing library file; never creates one (SQLite would create an empty file).
+    // A statement waits up to settings.busyTimeoutMs for another program's lock.
     LibraryConnection(const QString& file, const ConnectionSettings& settings = {});
     // Creates the file when missing: only for building a library.
     static LibraryConnection create(const QString& file);
@@ -35,8 +40,10 @@ class LibraryConnection {
     // The first column of the first row, or an invalid QVariant.
     QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {});
 
+    // A write transaction, holding the library's write lock from its first statement on.
     bool transaction();
     bool commit();
+    void rollback();
 
   private:
     LibraryConnection(const QString& file, bool mayCreate, const ConnectionSettings& settings);

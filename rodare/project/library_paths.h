@@ -38,6 +38,10 @@ QString DefaultLibraryFolder();
 struct ConnectionSettings {
     QString userName = QStringLiteral("Rodare");
     QString password = QStringLiteral("kwapel");
+    // How long an operation waits for another program that holds the library (a statement for
+    // SQLite's lock, the start-up check for the folder's lock file) before calling it in use.
+    // Other Rodare processes hold it for milliseconds; only a foreign program holds it longer.
+    int busyTimeoutMs = 20000;
     static ConnectionSettings fromSettings();
 };
 

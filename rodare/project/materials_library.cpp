@@ -191,6 +191,8 @@ LibraryStatus MaterialsLibrary::ensureLayerMaterialsInLibrary(std::span<Pavement
     if (std::ranges::none_of(layers, [](const PavementLayer& l) { return l.system == SystemUser; }))
         return LibraryStatus::Ok;
     LibraryConnection c(m_file, m_settings);
+    // The names and MAX(COD) are read under the write lock: another program adding a material
+    // at the same moment cannot take the same COD, nor add the same material twice.
     if (!c.isOpen() || !c.transaction()) return fatal();
     // Each lookup sees the materials added before it in this transaction, so a material that
     // two layers share goes in once.
@@ -210,7 +212,7 @@ LibraryStatus MaterialsLibrary::ensureLayerMaterialsInLibrary(std::span<Pavement
         const int max = maxCod(c);
         if (max < 0) return fatal();
         if (max < 1 || max > MaxLibraryCod) {
-            c.database().rollback();
+            c.rollback();
             m_prompter.message(ProgramText(TextCodLimit), Prompter::Icon::Warning);
             return LibraryStatus::Refused;
         }
@@ -270,18 +272,18 @@ LibraryStatus MaterialsLibrary::nameExists(const QString& name, int family, int 
 
 LibraryStatus MaterialsLibrary::saveNewMaterial(PavementLayer& working, int mode) {
     LibraryConnection c(m_file, m_settings);
-    if (!c.isOpen()) return fatal();
+    if (!c.isOpen() || !c.transaction()) return fatal();  // MAX(COD) holds until the commit
     const int max = maxCod(c);
     if (max < 0) return fatal();
     if (max < 1 || max > MaxLibraryCod) {
+        c.rollback();
         m_prompter.message(ProgramText(TextCodLimit), Prompter::Icon::Warning);
         return LibraryStatus::Refused;
     }
     PavementLayer stored = working;
     stored.system = SystemUser;
     stored.properties.cod = max + 1;
-    if (!c.transaction() || !insertMaterial(c, max + 1, stored, mode) || !c.commit())
-        return fatal();
+    if (!insertMaterial(c, max + 1, stored, mode) || !c.commit()) return fatal();
     working.system = SystemUser;
     working.properties.cod = max + 1;
     return LibraryStatus::Ok;
