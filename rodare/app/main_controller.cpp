@@ -336,7 +336,8 @@ bool MainController::help() {
 }
 
 void MainController::restoreLibrary() {
-    if (RestoreLibrary(m_paths, m_prompter) == RestoreOutcome::Declined) return;
+    const RestoreOutcome outcome = RestoreLibrary(m_paths, m_prompter);
+    if (outcome == RestoreOutcome::Declined || outcome == RestoreOutcome::InUse) return;
     // The restored library no longer holds the project's user materials: start afresh.
     m_analysis->projectReplaced();
     resetProject(ModeNewPavement);

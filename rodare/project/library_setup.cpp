@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QLockFile>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 #include "common/ptbr.h"
 #include "common/save_file.h"
@@ -52,7 +55,7 @@ int migrate(const QString& oldFile, const QString& newFile, Prompter& prompter,
         return -1;
     }
     auto failed = [&] {
-        to.database().rollback();
+        to.rollback();
         tellUnreadable(prompter, newFile);
         return -1;
     };
@@ -159,47 +162,200 @@ bool userMaterialsKeptIn(const QString& older, const QString& newer,
     return true;
 }
 
+// The lock file of the library's folder, held while the library is checked, upgraded or
+// restored: another Rodare doing the same waits for it. A lock left by a program that ended
+// without releasing it is taken over (QLockFile knows its process is gone); its age alone never
+// counts, since a question to the user may keep it for minutes.
+class FolderLock {
+  public:
+    enum class State { Held, InUse, Unavailable };
+    FolderLock(const LibraryPaths& paths, int waitMs)
+        : m_lock(QDir(paths.folder).filePath(QStringLiteral("Rodare.lock"))) {
+        m_lock.setStaleLockTime(0);
+        if (m_lock.tryLock(waitMs))
+            m_state = State::Held;
+        else if (m_lock.error() == QLockFile::LockFailedError)
+            m_state = State::InUse;
+        else
+            m_state = State::Unavailable;  // a folder nobody can write: nobody can change it either
+    }
+    State state() const { return m_state; }
+    void release() { m_lock.unlock(); }
+
+  private:
+    QLockFile m_lock;
+    State m_state = State::Unavailable;
+};
+
+void tellInUse(Prompter& prompter, const LibraryPaths& paths) {
+    prompter.message(ProgramText(TextLibraryInUse) + QDir::toNativeSeparators(paths.workingFile),
+                     Prompter::Icon::Error, Prompter::Buttons::Ok, kCaption);
+}
+
+// Messages that only inform wait until the lock is released: while the user reads one, another
+// Rodare must not be kept waiting for the library. A question is asked at once (its answer
+// decides what is done under the lock), after whatever was held.
+class HeldMessages : public Prompter {
+  public:
+    explicit HeldMessages(Prompter& to) : m_to(to) {}
+    Answer message(const QString& text, Icon icon, Buttons buttons,
+                   const QString& caption) override {
+        if (buttons == Buttons::Ok) {
+            m_held.push_back({text, icon, caption});
+            return Answer::Ok;
+        }
+        flush();
+        return m_to.message(text, icon, buttons, caption);
+    }
+    QString openFileName(const QString& filter, const QString& defaultExt,
+                         const QString& initialName) override {
+        return m_to.openFileName(filter, defaultExt, initialName);
+    }
+    QString saveFileName(const QString& filter, const QString& defaultExt,
+                         const QString& initialName) override {
+        return m_to.saveFileName(filter, defaultExt, initialName);
+    }
+    bool shellOpen(const QString& path) override { return m_to.shellOpen(path); }
+    bool startProgram(const QString& program, const QStringList& arguments) override {
+        return m_to.startProgram(program, arguments);
+    }
+    void flush() {
+        for (const Held& h : m_held) m_to.message(h.text, h.icon, Buttons::Ok, h.caption);
+        m_held.clear();
+    }
+
+  private:
+    struct Held {
+        QString text;
+        Icon icon;
+        QString caption;
+    };
+    Prompter& m_to;
+    std::vector<Held> m_held;
+};
+
 enum class FileHealth { Sound, Locked, Damaged };
 
-// SQLite's quick check of the whole file. A file another program holds locked is told apart,
-// after a short wait, from one whose pages are damaged.
-FileHealth checkLibraryFile(const QString& file) {
+struct Inspection {
+    FileHealth health = FileHealth::Damaged;
+    QString problem;  // what is wrong with a damaged library, for the user
+};
+
+// The columns a library must have and the types their values may take (the master's schema).
+struct ColumnRule {
+    const char* name;
+    const char* types;  // typeof() results allowed
+};
+struct TableRule {
+    const char* name;
+    std::initializer_list<ColumnRule> columns;
+};
+constexpr const char* kInteger = "'integer'";
+constexpr const char* kIntegerOrNull = "'integer', 'null'";
+constexpr const char* kText = "'text'";
+constexpr const char* kTextOrNull = "'text', 'null'";
+const TableRule kTables[] = {
+    {"MATERIAIS",
+     {{"COD", kInteger},
+      {"FAMILIA", kInteger},
+      {"NOME", kText},
+      {"NIVEL", kInteger},
+      {"SISTEMA", kInteger}}},
+    {"PARAMETROS", {{"COD", kInteger}, {"iPAR", kInteger}, {"sPAR", kTextOrNull}}},
+    {"PROPRIEDADES",
+     {{"COD", kInteger}, {"TIPO", kIntegerOrNull}, {"iPAR", kInteger}, {"sPAR", kTextOrNull}}},
+    {"MODELOS",
+     {{"COD", kInteger}, {"MODELO", kInteger}, {"iPAR", kInteger}, {"sPAR", kTextOrNull}}},
+};
+
+// The four tables with their columns, and no value of another type (SQLite stores whatever it is
+// given: a FAMILIA 'abc' would be read as family 0). Empty when all is well.
+QString schemaProblem(QSqlDatabase& db) {
+    for (const TableRule& table : kTables) {
+        const QString name = QLatin1String(table.name);
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(name)))
+            return ProgramText(TextLibraryReadError).arg(info.lastError().databaseText());
+        QStringList columns;
+        while (info.next()) columns << info.value(1).toString();
+        if (columns.isEmpty()) return ProgramText(TextLibraryMissingTable).arg(name);
+        for (const ColumnRule& column : table.columns) {
+            const QString col = QLatin1String(column.name);
+            if (!columns.contains(col, Qt::CaseInsensitive))
+                return ProgramText(TextLibraryMissingColumn).arg(col, name);
+            // Names from the table above, never from the user.
+            QSqlQuery wrong(db);
+            if (!wrong.exec(QStringLiteral("SELECT quote(COD), quote(%1) FROM %2 WHERE typeof(%1) "
+                                           "NOT IN (%3) LIMIT 1")
+                                .arg(col, name, QLatin1String(column.types))))
+                return ProgramText(TextLibraryReadError).arg(wrong.lastError().databaseText());
+            if (wrong.next())
+                return ProgramText(TextLibraryWrongValue)
+                    .arg(col, name, wrong.value(1).toString(), wrong.value(0).toString());
+        }
+    }
+    return {};
+}
+
+// The primary SQLite result code of a failed statement (Qt reports the extended one).
+int primaryCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
+
+// Whether the file is a whole library: not empty, a database whose pages pass SQLite's quick
+// check, with the tables, columns and value types the program reads. A file another program holds
+// locked (after the busy timeout) is told apart from a damaged one.
+Inspection inspectLibrary(const QString& file, const ConnectionSettings& settings) {
+    if (QFileInfo(file).size() == 0) return {FileHealth::Damaged, ProgramText(TextLibraryEmpty)};
     static std::atomic<unsigned> next{0};
     const QString name = QStringLiteral("rodare-library-check-%1").arg(++next);
-    FileHealth health = FileHealth::Damaged;
+    Inspection result;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-        if (db.open()) {
+        if (!OpenExistingLibrary(db, file, settings)) {
+            result.problem = ProgramText(TextLibraryReadError).arg(db.lastError().databaseText());
+        } else {
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next()) {
-                health = q.value(0).toString() == QLatin1String("ok") ? FileHealth::Sound
-                                                                      : FileHealth::Damaged;
+                if (q.value(0).toString() != QLatin1String("ok")) {
+                    result.problem = ProgramText(TextLibraryDamagedPages);
+                } else {
+                    q.finish();
+                    result.problem = schemaProblem(db);
+                    if (result.problem.isEmpty()) result.health = FileHealth::Sound;
+                }
             } else {
-                // SQLITE_BUSY and SQLITE_LOCKED
-                const QString code = q.lastError().nativeErrorCode();
-                if (code == QLatin1String("5") || code == QLatin1String("6"))
-                    health = FileHealth::Locked;
+                const int code = primaryCode(q.lastError());
+                if (code == 5 || code == 6)  // SQLITE_BUSY, SQLITE_LOCKED
+                    result.health = FileHealth::Locked;
+                else if (code == 26)  // SQLITE_NOTADB
+                    result.problem = ProgramText(TextLibraryNotADatabase);
+                else
+                    result.problem =
+                        ProgramText(TextLibraryReadError).arg(q.lastError().databaseText());
             }
             q.finish();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return health;
+    return result;
 }
 
 // A damaged library: the damaged file is set aside and the master copied in its place, when
 // the user agrees. Fatal otherwise (a damaged library would give wrong results).
-LibraryStatus offerRestoreOfDamaged(const LibraryPaths& paths, Prompter& prompter) {
+LibraryStatus offerRestoreOfDamaged(const LibraryPaths& paths, const QString& problem,
+                                    Prompter& prompter, LibraryOffers offers) {
     const QString aside =
         asideName(paths.workingFile, QStringLiteral("Rodare-danificada"), QStringLiteral(".mdb"));
-    const QString question =
-        ProgramText(TextLibraryDamaged)
-            .arg(QDir::toNativeSeparators(paths.workingFile), QDir::toNativeSeparators(aside));
-    if (prompter.message(question, Prompter::Icon::Error, Prompter::Buttons::YesNo, kCaption) !=
-        Prompter::Answer::Yes)
+    const QString working = QDir::toNativeSeparators(paths.workingFile);
+    const QString asideShown = QDir::toNativeSeparators(aside);
+    if (offers == LibraryOffers::Explain) {
+        prompter.message(ProgramText(TextBatchLibraryDamaged).arg(working, problem, asideShown),
+                         Prompter::Icon::Error, Prompter::Buttons::Ok, kCaption);
+        return LibraryStatus::Fatal;
+    }
+    if (prompter.message(ProgramText(TextLibraryDamaged).arg(working, problem, asideShown),
+                         Prompter::Icon::Error, Prompter::Buttons::YesNo,
+                         kCaption) != Prompter::Answer::Yes)
         return LibraryStatus::Fatal;
     if (!QFileInfo(paths.masterFile).isFile()) {
         tellMasterMissing(prompter, paths);
@@ -215,18 +371,27 @@ LibraryStatus offerRestoreOfDamaged(const LibraryPaths& paths, Prompter& prompte
 
 // An upgrade that did not finish leaves the previous library as the ".bak", newer than the
 // working one or without one: the user may take it back (the upgrade then runs again).
-LibraryStatus offerRestoreOfBackup(const LibraryPaths& paths, Prompter& prompter) {
+LibraryStatus offerRestoreOfBackup(const LibraryPaths& paths, Prompter& prompter,
+                                   LibraryOffers offers) {
     const QFileInfo backup(paths.backupFile), working(paths.workingFile);
     if (!backup.isFile() || (working.exists() && backup.lastModified() <= working.lastModified()))
         return LibraryStatus::Ok;
-    if (prompter.message(
-            ProgramText(TextBackupNewer).arg(QDir::toNativeSeparators(paths.backupFile)),
-            Prompter::Icon::Question, Prompter::Buttons::YesNo, kCaption) != Prompter::Answer::Yes)
-        return LibraryStatus::Ok;
     // The library in use is set aside, not replaced: it may hold materials of its own.
-    if (working.exists() &&
-        !QFile::rename(paths.workingFile, asideName(paths.workingFile, QStringLiteral("Rodare"),
-                                                    QStringLiteral(".mdb")))) {
+    const QString aside =
+        asideName(paths.workingFile, QStringLiteral("Rodare"), QStringLiteral(".mdb"));
+    const QString backupShown = QDir::toNativeSeparators(paths.backupFile);
+    if (offers == LibraryOffers::Explain) {
+        prompter.message(working.exists()
+                             ? ProgramText(TextBatchBackupNewer)
+                                   .arg(backupShown, QDir::toNativeSeparators(aside))
+                             : ProgramText(TextBatchBackupWithoutLibrary).arg(backupShown),
+                         Prompter::Icon::Error, Prompter::Buttons::Ok, kCaption);
+        return LibraryStatus::Fatal;
+    }
+    if (prompter.message(ProgramText(TextBackupNewer).arg(backupShown), Prompter::Icon::Question,
+                         Prompter::Buttons::YesNo, kCaption) != Prompter::Answer::Yes)
+        return LibraryStatus::Ok;
+    if (working.exists() && !QFile::rename(paths.workingFile, aside)) {
         tellUnreadable(prompter, paths.workingFile);
         return LibraryStatus::Fatal;
     }
@@ -237,17 +402,24 @@ LibraryStatus offerRestoreOfBackup(const LibraryPaths& paths, Prompter& prompter
     return LibraryStatus::Ok;
 }
 
+// A name of its own beside the library for the new one an upgrade builds: a file left by an
+// upgrade that was stopped is never taken for it.
+QString newLibraryName(const LibraryPaths& paths) {
+    QTemporaryFile file(QDir(paths.folder).filePath(QStringLiteral("Rodare-XXXXXX.novo")));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
+
 // Migrates into a new library made beside the working one, and only then replaces it: a
 // failure at any step (a full disk) leaves the working library as it was.
 LibraryStatus upgrade(const LibraryPaths& paths, Prompter& prompter,
                       const ConnectionSettings& settings) {
-    const QString temp = paths.workingFile + QStringLiteral(".novo");
-    QFile::remove(temp);
+    const QString temp = newLibraryName(paths);
     auto failed = [&] {
-        QFile::remove(temp);
+        if (!temp.isEmpty()) QFile::remove(temp);
         return LibraryStatus::Fatal;
     };
-    if (!copyMaster(paths.masterFile, temp)) {
+    if (temp.isEmpty() || !copyMaster(paths.masterFile, temp)) {
         tellUnreadable(prompter, paths.workingFile);
         return failed();
     }
@@ -274,11 +446,11 @@ LibraryStatus upgrade(const LibraryPaths& paths, Prompter& prompter,
     return LibraryStatus::Ok;
 }
 
-}  // namespace
-
-LibraryStatus CheckLibraryAtStart(const LibraryPaths& paths, Prompter& prompter,
-                                  const ConnectionSettings& settings) {
-    if (offerRestoreOfBackup(paths, prompter) == LibraryStatus::Fatal) return LibraryStatus::Fatal;
+// CheckLibraryAtStart with the folder's lock held.
+LibraryStatus checkLocked(const LibraryPaths& paths, Prompter& prompter, LibraryOffers offers,
+                          const ConnectionSettings& settings) {
+    if (offerRestoreOfBackup(paths, prompter, offers) == LibraryStatus::Fatal)
+        return LibraryStatus::Fatal;
     const bool masterThere = QFileInfo(paths.masterFile).isFile();
     if (!QFileInfo::exists(paths.workingFile)) {
         if (!masterThere) {
@@ -291,16 +463,16 @@ LibraryStatus CheckLibraryAtStart(const LibraryPaths& paths, Prompter& prompter,
         }
         return LibraryStatus::Ok;
     }
-    switch (checkLibraryFile(paths.workingFile)) {
+    const Inspection inspection = inspectLibrary(paths.workingFile, settings);
+    switch (inspection.health) {
         case FileHealth::Sound:
             break;
         case FileHealth::Locked:
-            prompter.message(
-                ProgramText(TextLibraryInUse) + QDir::toNativeSeparators(paths.workingFile),
-                Prompter::Icon::Error, Prompter::Buttons::Ok, kCaption);
+            tellInUse(prompter, paths);
             return LibraryStatus::Fatal;
         case FileHealth::Damaged:
-            if (offerRestoreOfDamaged(paths, prompter) == LibraryStatus::Fatal)
+            if (offerRestoreOfDamaged(paths, inspection.problem, prompter, offers) ==
+                LibraryStatus::Fatal)
                 return LibraryStatus::Fatal;
             break;
     }
@@ -319,6 +491,23 @@ LibraryStatus CheckLibraryAtStart(const LibraryPaths& paths, Prompter& prompter,
     return upgrade(paths, prompter, settings);
 }
 
+}  // namespace
+
+LibraryStatus CheckLibraryAtStart(const LibraryPaths& paths, Prompter& prompter,
+                                  LibraryOffers offers, const ConnectionSettings& settings) {
+    QDir().mkpath(paths.folder);  // for the lock; a folder that cannot be made is told below
+    FolderLock lock(paths, settings.busyTimeoutMs);
+    if (lock.state() == FolderLock::State::InUse) {
+        tellInUse(prompter, paths);
+        return LibraryStatus::Fatal;
+    }
+    HeldMessages held(prompter);
+    const LibraryStatus status = checkLocked(paths, held, offers, settings);
+    lock.release();
+    held.flush();
+    return status;
+}
+
 int MigrateUserMaterials(const QString& oldFile, const QString& newFile, Prompter& prompter,
                          const ConnectionSettings& settings) {
     const int count = migrate(oldFile, newFile, prompter, settings);
@@ -326,12 +515,20 @@ int MigrateUserMaterials(const QString& oldFile, const QString& newFile, Prompte
     return count;
 }
 
-RestoreOutcome RestoreLibrary(const LibraryPaths& paths, Prompter& prompter) {
+RestoreOutcome RestoreLibrary(const LibraryPaths& paths, Prompter& prompter,
+                              const ConnectionSettings& settings) {
     if (prompter.message(ProgramText(TextRestoreQuestion), Prompter::Icon::Warning,
                          Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return RestoreOutcome::Declined;
+    QDir().mkpath(paths.folder);
+    FolderLock lock(paths, settings.busyTimeoutMs);
+    if (lock.state() == FolderLock::State::InUse) {
+        tellInUse(prompter, paths);
+        return RestoreOutcome::InUse;
+    }
     if (!QFileInfo(paths.masterFile).isFile() || !QDir().mkpath(paths.folder) ||
         !copyMaster(paths.masterFile, paths.workingFile)) {
+        lock.release();
         tellMasterMissing(prompter, paths);
         return RestoreOutcome::MasterMissing;
     }

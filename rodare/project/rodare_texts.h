@@ -141,7 +141,8 @@ constexpr int TextSaveBeforeCancel = 30035;
 constexpr int TextSubgradeProperties = 30036;
 constexpr int TextLayerProperties = 30037;
 // The library's start-up messages: in use (the file's name follows), damaged (%1 the library, %2
-// where the damaged file is kept), a newer ".bak" (%1), upgraded ("%d" materials carried over).
+// what is wrong, %3 where the damaged file is kept), a newer ".bak" (%1), upgraded ("%d"
+// materials carried over).
 constexpr int TextLibraryInUse = 30038;
 constexpr int TextLibraryDamaged = 30039;
 constexpr int TextBackupNewer = 30040;
@@ -353,5 +354,22 @@ constexpr int TextNotFiniteDamage = 30408;
 constexpr int TextNotFiniteCrackedArea = 30409;
 constexpr int TextNotFiniteRut = 30410;
 constexpr int TextNotFiniteModulus = 30411;
+// What is wrong with a damaged library, the second line of TextLibraryDamaged: an empty file, not
+// a database, damaged pages, another error of SQLite (%1 its words), a missing table (%1), a
+// missing column (%1 of table %2), a value of the wrong type (column %1 of table %2, the value
+// %3, the material's COD %4).
+constexpr int TextLibraryEmpty = 30420;
+constexpr int TextLibraryNotADatabase = 30421;
+constexpr int TextLibraryDamagedPages = 30422;
+constexpr int TextLibraryReadError = 30423;
+constexpr int TextLibraryMissingTable = 30424;
+constexpr int TextLibraryMissingColumn = 30425;
+constexpr int TextLibraryWrongValue = 30426;
+// Batch mode, where nobody answers the start-up offers: the problem and what
+// --restaurar-biblioteca would do. Damaged (as TextLibraryDamaged), a newer ".bak" (%1) beside
+// the library in use (set aside as %2), a ".bak" without a library (%1).
+constexpr int TextBatchLibraryDamaged = 30427;
+constexpr int TextBatchBackupNewer = 30428;
+constexpr int TextBatchBackupWithoutLibrary = 30429;
 
 }  // namespace rodare

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "rodare/analysis/kelo_export.h"
+#include "rodare/project/library_connection.h"
 #include "rodare/project/library_setup.h"
 #include "rodare/project/project_file.h"
 #include "rodare/project/tests/test_library.h"
@@ -89,6 +90,30 @@ TEST(MainController, AMissingMasterLibraryEndsTheProgram) {
     EXPECT_FALSE(c.startUp({}));
     EXPECT_TRUE(c.fatal());
     EXPECT_FALSE(prompter.shown.empty());
+}
+
+// A library with a value of the wrong type is damage like any other: the start offers the
+// master in its place and ends the program when the user declines.
+TEST(MainController, ADamagedLibraryIsOfferedAtStartUp) {
+    for (const Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
+        Shell s;
+        {
+            LibraryConnection c(s.library.paths.workingFile);
+            ASSERT_TRUE(c.run(QStringLiteral("UPDATE MATERIAIS SET FAMILIA='abc' WHERE COD=95")));
+        }
+        s.prompter.answers = {answer};
+        EXPECT_EQ(s.c.startUp({}), answer == Prompter::Answer::Yes);
+        ASSERT_FALSE(s.prompter.shown.empty());
+        EXPECT_TRUE(s.prompter.shown[0].text.contains(QStringLiteral(
+            "A coluna FAMILIA da tabela MATERIAIS tem um valor de tipo errado: 'abc' (COD 95).")))
+            << s.prompter.shown[0].text.toStdString();
+        EXPECT_EQ(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+        EXPECT_EQ(s.c.fatal(), answer == Prompter::Answer::No);
+        if (answer == Prompter::Answer::Yes) {
+            EXPECT_EQ(s.c.project().layerCount, 4);
+            EXPECT_EQ(s.c.project().layers[1].family, FamilyGranular);  // COD 95 again
+        }
+    }
 }
 
 TEST(MainController, AFileThatCannotBeOpenedLeavesEverythingAsItWas) {

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSqlQuery>
+#include <cstdlib>
 
 #include "common/ptbr.h"
 #include "common/testing/full_disk.h"
@@ -193,33 +195,69 @@ TEST(rodare_project_CheckLibraryAtStart, MissingMasterIsFatalAndKeepsTheLibrary)
     }
 }
 
-// A file that is no library, and a library with one page overwritten: SQLite's quick check
-// finds both; the user may set the damaged file aside and take the master, or end the program.
+namespace {
+
+// What a library may suffer, each with the line that tells the user what is wrong.
+struct Damage {
+    const char* name;
+    void (*damage)(const QString& file);
+    const char* problem;
+};
+
+void runOnLibrary(const QString& file, const char* sql) {
+    LibraryConnection c(file);
+    ASSERT_TRUE(c.run(QString::fromUtf8(sql))) << sql;
+}
+
+const Damage kDamages[] = {
+    {"not a library",
+     [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write(QByteArray(4096, 'x'));
+     },
+     "O arquivo não é uma base de dados."},
+    {"1000 bytes of a page overwritten",
+     [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         // The page size is the big-endian 16-bit value at offset 16 of the header.
+         const QByteArray head = f.read(18);
+         const int page = (uchar(head[16]) << 8) | uchar(head[17]);
+         ASSERT_GT(f.size(), 3 * page);
+         f.seek(2 * page);
+         f.write(QByteArray(1000, '\x55'));
+     },
+     "A verificação do arquivo encontrou páginas danificadas."},
+    {"0 bytes",
+     [](const QString& file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+     },
+     "O arquivo está vazio (0 bytes)."},
+    {"a missing table", [](const QString& file) { runOnLibrary(file, "DROP TABLE PROPRIEDADES"); },
+     "Falta a tabela PROPRIEDADES."},
+    {"a missing column",
+     [](const QString& file) { runOnLibrary(file, "ALTER TABLE MODELOS DROP COLUMN sPAR"); },
+     "Falta a coluna sPAR da tabela MODELOS."},
+    {"FAMILIA = 'abc'",
+     [](const QString& file) {
+         runOnLibrary(file, "UPDATE MATERIAIS SET FAMILIA='abc' WHERE COD=95");
+     },
+     "A coluna FAMILIA da tabela MATERIAIS tem um valor de tipo errado: 'abc' (COD 95)."},
+    {"a blob for a parameter's text",
+     [](const QString& file) {
+         runOnLibrary(file, "UPDATE PARAMETROS SET sPAR=x'0102' WHERE COD=121 AND iPAR=11520");
+     },
+     "A coluna sPAR da tabela PARAMETROS tem um valor de tipo errado: X'0102' (COD 121)."},
+};
+
+}  // namespace
+
+// Each damage is found at the start and offered alike: the user may set the damaged file aside
+// and take the master, or end the program with the file as it was.
 TEST(rodare_project_CheckLibraryAtStart, ADamagedLibraryIsSetAsideOnlyWhenTheUserAgrees) {
-    struct Case {
-        const char* name;
-        void (*damage)(const QString& file);
-    };
-    const Case cases[] = {
-        {"not a library",
-         [](const QString& file) {
-             QFile f(file);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(QByteArray(4096, 'x'));
-         }},
-        {"1000 bytes of a page overwritten",
-         [](const QString& file) {
-             QFile f(file);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             // The page size is the big-endian 16-bit value at offset 16 of the header.
-             const QByteArray head = f.read(18);
-             const int page = (uchar(head[16]) << 8) | uchar(head[17]);
-             ASSERT_GT(f.size(), 3 * page);
-             f.seek(2 * page);
-             f.write(QByteArray(1000, '\x55'));
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const Damage& c : kDamages) {
         SCOPED_TRACE(c.name);
         for (const Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
             TestLibrary lib;
@@ -230,18 +268,20 @@ TEST(rodare_project_CheckLibraryAtStart, ADamagedLibraryIsSetAsideOnlyWhenTheUse
             prompter.answers = {answer};
             const LibraryStatus status = CheckLibraryAtStart(lib.paths, prompter);
             ASSERT_FALSE(prompter.shown.empty());
-            EXPECT_EQ(prompter.shown[0].text,
+            EXPECT_EQ(prompter.shown[0].text.toStdString(),
                       QString::fromUtf8(
-                          "A base de dados de materiais está danificada!\r\n%1\r\nDeseja recuperar "
-                          "a base de dados original? O arquivo danificado será guardado como %2; "
-                          "os materiais salvos pelo usuário não estarão na base recuperada.")
+                          "A base de dados de materiais está danificada!\r\n%1\r\n%2\r\nDeseja "
+                          "recuperar a base de dados original? O arquivo danificado será guardado "
+                          "como %3; os materiais salvos pelo usuário não estarão na base "
+                          "recuperada.")
                           .arg(QDir::toNativeSeparators(lib.paths.workingFile),
-                               QDir::toNativeSeparators(aside)));
+                               QString::fromUtf8(c.problem), QDir::toNativeSeparators(aside))
+                          .toStdString());
             EXPECT_EQ(prompter.shown[0].buttons, Prompter::Buttons::YesNo);
             if (answer == Prompter::Answer::No) {
                 EXPECT_EQ(status, LibraryStatus::Fatal);
                 EXPECT_EQ(contents(lib.paths.workingFile), damaged);
-                EXPECT_FALSE(QFile::exists(aside));
+                EXPECT_EQ(QDir(lib.paths.folder).entryList(QDir::Files), QStringList{"Rodare.mdb"});
             } else {
                 EXPECT_EQ(status, LibraryStatus::Ok);
                 EXPECT_EQ(contents(aside), damaged);
@@ -253,21 +293,148 @@ TEST(rodare_project_CheckLibraryAtStart, ADamagedLibraryIsSetAsideOnlyWhenTheUse
     }
 }
 
+// Without anyone to answer (batch mode), the offer becomes its explanation and nothing is set
+// aside.
+TEST(rodare_project_CheckLibraryAtStart, WithNobodyToAnswerADamagedLibraryIsOnlyExplained) {
+    for (const Damage& c : kDamages) {
+        SCOPED_TRACE(c.name);
+        TestLibrary lib;
+        c.damage(lib.paths.workingFile);
+        const QByteArray damaged = contents(lib.paths.workingFile);
+        ScriptedPrompter prompter;
+        EXPECT_EQ(CheckLibraryAtStart(lib.paths, prompter, LibraryOffers::Explain),
+                  LibraryStatus::Fatal);
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(
+            prompter.shown[0].text.toStdString(),
+            QString::fromUtf8(
+                "A base de dados de materiais está danificada!\r\n%1\r\n%2\r\nCom "
+                "--restaurar-biblioteca, o arquivo danificado será guardado como %3 e a base de "
+                "dados original será copiada em seu lugar; os materiais salvos pelo usuário não "
+                "estarão na base recuperada.")
+                .arg(QDir::toNativeSeparators(lib.paths.workingFile), QString::fromUtf8(c.problem),
+                     QDir::toNativeSeparators(
+                         QDir(lib.paths.folder).filePath("Rodare-danificada-1.mdb")))
+                .toStdString());
+        EXPECT_EQ(prompter.shown[0].buttons, Prompter::Buttons::Ok);
+        EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Error);
+        EXPECT_EQ(contents(lib.paths.workingFile), damaged);
+        EXPECT_EQ(QDir(lib.paths.folder).entryList(QDir::Files), QStringList{"Rodare.mdb"});
+    }
+}
+
+namespace {
+const QString kInUse = QString::fromUtf8(
+    "A base de dados de materiais está sendo utilizada por outro programa!\r\nFeche o outro "
+    "programa e abra o Rodare novamente.\r\n");
+
+// Another program's hold lasts for the whole wait: what is waited for never comes.
+ConnectionSettings shortWait() {
+    ConnectionSettings s;
+    s.busyTimeoutMs = 50;
+    return s;
+}
+}  // namespace
+
 TEST(rodare_project_CheckLibraryAtStart, ALibraryLockedByAnotherProgramIsNamedAsInUse) {
     TestLibrary lib;
     const QByteArray before = contents(lib.paths.workingFile);
     LibraryConnection other(lib.paths.workingFile);
     ASSERT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
     ScriptedPrompter prompter;
-    EXPECT_EQ(CheckLibraryAtStart(lib.paths, prompter), LibraryStatus::Fatal);
-    EXPECT_EQ(
-        prompter.texts(),
-        QStringList{QString::fromUtf8(
-                        "A base de dados de materiais está sendo utilizada por outro "
-                        "programa!\r\nFeche o outro programa e abra o Rodare novamente.\r\n") +
-                    QDir::toNativeSeparators(lib.paths.workingFile)});
+    EXPECT_EQ(CheckLibraryAtStart(lib.paths, prompter, LibraryOffers::Ask, shortWait()),
+              LibraryStatus::Fatal);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{kInUse + QDir::toNativeSeparators(lib.paths.workingFile)});
     other.run(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(contents(lib.paths.workingFile), before);
+}
+
+// Another Rodare checking, upgrading or restoring the library holds the folder's lock file: the
+// start waits for it, and one kept past the wait is named as in use, with nothing touched. The
+// menu's restore does the same.
+TEST(rodare_project_CheckLibraryAtStart, TheFoldersLockKeptByAnotherProgramIsNamedAsInUse) {
+    TestLibrary lib;
+    setVersion(lib.paths.workingFile, 1021);
+    const QByteArray before = contents(lib.paths.workingFile);
+    QLockFile other(QDir(lib.paths.folder).filePath(QStringLiteral("Rodare.lock")));
+    ASSERT_TRUE(other.tryLock(0));
+    const QString inUse = kInUse + QDir::toNativeSeparators(lib.paths.workingFile);
+    {
+        ScriptedPrompter prompter;
+        EXPECT_EQ(CheckLibraryAtStart(lib.paths, prompter, LibraryOffers::Ask, shortWait()),
+                  LibraryStatus::Fatal);
+        EXPECT_EQ(prompter.texts(), QStringList{inUse});
+        ScriptedPrompter restore;
+        restore.answers = {Prompter::Answer::Yes};
+        EXPECT_EQ(RestoreLibrary(lib.paths, restore, shortWait()), RestoreOutcome::InUse);
+        ASSERT_EQ(restore.shown.size(), 2u);
+        EXPECT_EQ(restore.shown[1].text, inUse);
+    }
+    EXPECT_EQ(contents(lib.paths.workingFile), before);
+    EXPECT_EQ(QDir(lib.paths.folder).entryList(QDir::Files),
+              (QStringList{"Rodare.lock", "Rodare.mdb"}));
+
+    // Released, the next start upgrades and leaves no lock file behind.
+    other.unlock();
+    ScriptedPrompter prompter;
+    EXPECT_EQ(CheckLibraryAtStart(lib.paths, prompter, LibraryOffers::Ask, shortWait()),
+              LibraryStatus::Ok);
+    EXPECT_EQ(MaterialsLibrary(lib.paths.workingFile, prompter).version(), 1100);
+    EXPECT_EQ(QDir(lib.paths.folder).entryList(QDir::Files),
+              (QStringList{"Rodare.bak", "Rodare.mdb"}));
+}
+
+// A program that ended while it held the lock (killed, or a power cut) does not lock the library
+// out: its lock file names a process that is gone, and the next start takes it over.
+TEST(rodare_project_CheckLibraryAtStart, ALockLeftByAProgramThatEndedIsTakenOver) {
+    TestLibrary lib;
+    setVersion(lib.paths.workingFile, 1021);
+    const QString lockFile = QDir(lib.paths.folder).filePath(QStringLiteral("Rodare.lock"));
+    // The child process takes the lock and ends without releasing it.
+    EXPECT_EXIT(
+        {
+            QLockFile lock(lockFile);
+            if (!lock.tryLock(0)) std::_Exit(1);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(QFile::exists(lockFile));
+    ScriptedPrompter prompter;
+    EXPECT_EQ(CheckLibraryAtStart(lib.paths, prompter, LibraryOffers::Ask, shortWait()),
+              LibraryStatus::Ok);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'\n').toStdString();
+    EXPECT_EQ(MaterialsLibrary(lib.paths.workingFile, prompter).version(), 1100);
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+// A question is asked under the lock (its answer decides what is done there); a message that
+// only informs waits until the lock is free, so a user reading it keeps no other Rodare waiting.
+TEST(rodare_project_CheckLibraryAtStart, OnlyQuestionsAreAskedUnderTheLock) {
+    struct LockWatcher : ScriptedPrompter {
+        QString lockFile;
+        std::vector<bool> heldWhenShown;
+        Answer message(const QString& text, Icon icon, Buttons buttons,
+                       const QString& caption) override {
+            QLockFile probe(lockFile);
+            const bool free = probe.tryLock(0);
+            heldWhenShown.push_back(!free);
+            return ScriptedPrompter::message(text, icon, buttons, caption);
+        }
+    };
+    TestLibrary lib;
+    addUserMaterials(lib.paths.workingFile);
+    setVersion(lib.paths.workingFile, 1021);
+    ASSERT_TRUE(QFile::rename(lib.paths.workingFile, lib.paths.backupFile));
+    LockWatcher prompter;
+    prompter.lockFile = QDir(lib.paths.folder).filePath(QStringLiteral("Rodare.lock"));
+    prompter.answers = {Prompter::Answer::Yes};
+    ASSERT_EQ(CheckLibraryAtStart(lib.paths, prompter), LibraryStatus::Ok);
+    ASSERT_EQ(prompter.shown.size(), 2u);  // the ".bak" offered back, then the upgrade's count
+    EXPECT_EQ(prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+    EXPECT_TRUE(
+        prompter.shown[1].text.startsWith(QStringLiteral("A base de dados foi atualizada")));
+    EXPECT_EQ(prompter.heldWhenShown, (std::vector<bool>{true, false}));
 }
 
 // The upgrade meets a full disk: the library stays as it was, nothing is moved to the ".bak",

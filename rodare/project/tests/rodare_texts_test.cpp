@@ -348,10 +348,9 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
          "A base de dados de materiais está sendo utilizada por outro programa!\r\nFeche o outro "
          "programa e abra o Rodare novamente.\r\n"},
         {TextLibraryDamaged,
-         "A base de dados de materiais está danificada!\r\n%1\r\nDeseja recuperar a base de dados "
-         "original? O arquivo danificado será guardado como %2; os materiais salvos pelo usuário "
-         "não "
-         "estarão na base recuperada."},
+         "A base de dados de materiais está danificada!\r\n%1\r\n%2\r\nDeseja recuperar a base de "
+         "dados original? O arquivo danificado será guardado como %3; os materiais salvos pelo "
+         "usuário não estarão na base recuperada."},
         {TextBackupNewer,
          "Foi encontrada uma cópia da base de dados de materiais mais recente que a base em "
          "uso:\r\n%1"
@@ -546,6 +545,27 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {CodeNotFinite,
          "A análise foi interrompida: o cálculo produziu um valor que não é um número finito.\r\n"
          "Verifique os coeficientes dos modelos e os parâmetros de calibração."},
+        {TextLibraryEmpty, "O arquivo está vazio (0 bytes)."},
+        {TextLibraryNotADatabase, "O arquivo não é uma base de dados."},
+        {TextLibraryDamagedPages, "A verificação do arquivo encontrou páginas danificadas."},
+        {TextLibraryReadError, "Erro ao ler o arquivo: %1"},
+        {TextLibraryMissingTable, "Falta a tabela %1."},
+        {TextLibraryMissingColumn, "Falta a coluna %1 da tabela %2."},
+        {TextLibraryWrongValue,
+         "A coluna %1 da tabela %2 tem um valor de tipo errado: %3 (COD %4)."},
+        {TextBatchLibraryDamaged,
+         "A base de dados de materiais está danificada!\r\n%1\r\n%2\r\nCom --restaurar-biblioteca, "
+         "o arquivo danificado será guardado como %3 e a base de dados original será copiada em "
+         "seu lugar; os materiais salvos pelo usuário não estarão na base recuperada."},
+        {TextBatchBackupNewer,
+         "Foi encontrada uma cópia da base de dados de materiais mais recente que a base em "
+         "uso:\r\n%1\r\nA última atualização da base de dados pode não ter terminado. Com "
+         "--restaurar-biblioteca, essa cópia será recuperada e a base em uso será guardada como "
+         "%2."},
+        {TextBatchBackupWithoutLibrary,
+         "Foi encontrada uma cópia da base de dados de materiais, mas não a base em "
+         "uso:\r\n%1\r\nA última atualização da base de dados pode não ter terminado. Com "
+         "--restaurar-biblioteca, essa cópia será recuperada."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
