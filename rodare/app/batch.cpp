@@ -44,8 +44,18 @@ struct Job {
     QString libraryFolder;
     QString exportKelo;  // the Kelo project of the structure, as "&Tensões e Deformações no Kelo"
     QString importBackAnalysis;  // a Curvalis section turned into a reinforcement project
+    // Does what the window's start-up offers do when the user agrees (a damaged library set
+    // aside, a ".bak" taken back); without it the run explains the offer and stops.
+    bool restoreLibrary = false;
     bool help = false;
 };
+
+// "rodare --restaurar-biblioteca" alone: the start-up check of the library is the whole job.
+bool LibraryOnly(const Job& job) {
+    return job.restoreLibrary && job.action == Job::Action::None && job.file.isEmpty() &&
+           !job.newProject && job.save.isEmpty() && job.report.isEmpty() && job.pdf.isEmpty() &&
+           job.exportKelo.isEmpty() && job.importBackAnalysis.isEmpty();
+}
 
 bool Parse(const QStringList& args, Job& job, QString& error) {
     BatchCommandLine line({{QStringLiteral("help")},
@@ -61,7 +71,8 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
                            {QStringLiteral("responsavel"), true},
                            {QStringLiteral("library"), true},
                            {QStringLiteral("export-kelo"), true},
-                           {QStringLiteral("import-backanalysis"), true}},
+                           {QStringLiteral("import-backanalysis"), true},
+                           {QStringLiteral("restaurar-biblioteca")}},
                           1);  // the project file, of --evaluate, --design or --export-kelo
     if (!line.parse(args)) {
         error = line.error() == BatchCommandLine::Error::MissingValue
@@ -105,8 +116,10 @@ bool Parse(const QStringList& args, Job& job, QString& error) {
     job.libraryFolder = line.value(QStringLiteral("library"));
     job.exportKelo = line.value(QStringLiteral("export-kelo"));
     job.importBackAnalysis = line.value(QStringLiteral("import-backanalysis"));
+    job.restoreLibrary = line.isSet(QStringLiteral("restaurar-biblioteca"));
     if (job.help) return true;
     const bool importing = !job.importBackAnalysis.isEmpty();
+    if (LibraryOnly(job)) return true;
     if (job.action == Job::Action::None && job.exportKelo.isEmpty() &&
         !(importing && !job.save.isEmpty())) {
         error = ProgramText(TextBatchNoAction);
@@ -180,7 +193,9 @@ int RunBatch(const QStringList& arguments, const ReportPdfWriter& pdfWriter) {
     const LibraryPaths paths = job.libraryFolder.isEmpty()
                                    ? LibraryPaths::standard()
                                    : LibraryPaths::inFolder(job.libraryFolder, DefaultMaster());
-    if (CheckLibraryAtStart(paths, prompter) == LibraryStatus::Fatal) return 1;
+    const LibraryOffers offers = job.restoreLibrary ? LibraryOffers::Ask : LibraryOffers::Explain;
+    if (CheckLibraryAtStart(paths, prompter, offers) == LibraryStatus::Fatal) return 1;
+    if (LibraryOnly(job)) return 0;
     MaterialsLibrary library(paths.workingFile, prompter);
 
     Project project;
