@@ -1,6 +1,7 @@
 #include "rodare/project/library_setup.h"
 #include "rodare/project/rodare_texts.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +173,13 @@ class FolderLock {
     FolderLock(const LibraryPaths& paths, int waitMs)
         : m_lock(QDir(paths.folder).filePath(QStringLiteral("Rodare.lock"))) {
         m_lock.setStaleLockTime(0);
-        if (m_lock.tryLock(waitMs))
+        // Short tries: QLockFile's own wait doubles its pauses, and another Rodare's check
+        // takes milliseconds.
+        const QDeadlineTimer deadline(waitMs);
+        while (!m_lock.tryLock(kPollMs) && m_lock.error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired()) {
+        }
+        if (m_lock.isLocked())
             m_state = State::Held;
         else if (m_lock.error() == QLockFile::LockFailedError)
             m_state = State::InUse;
@@ -183,6 +190,7 @@ class FolderLock {
     void release() { m_lock.unlock(); }
 
   private:
+    static constexpr int kPollMs = 20;
     QLockFile m_lock;
     State m_state = State::Unavailable;
 };
