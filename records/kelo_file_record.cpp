@@ -1,5 +1,9 @@
 #include "records/kelo_file_record.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "common/archive.h"
 
 namespace records {
@@ -78,6 +82,15 @@ bool ReadKeloFileRecord(QIODevice& device, KeloFileRecord& out) {
         wheel.y = r.readDouble();
         l.wheels << wheel;
     }
+    // No program writes a load that is not a number; the tool would show it and compute with it.
+    const double values[] = {l.pressure,     l.radius,      l.area, l.axleLoad,
+                             l.wheelSpacing, l.axleSpacing, l.track};
+    if (!std::all_of(std::begin(values), std::end(values),
+                     [](double v) { return std::isfinite(v); }) ||
+        !std::all_of(l.wheels.begin(), l.wheels.end(), [](const KeloWheelRecord& w) {
+            return std::isfinite(w.x) && std::isfinite(w.y);
+        }))
+        return false;
     c.resultsPresent = r.readInt32() != 0;
     if (c.resultsPresent) {
         c.statusText = r.readString();

@@ -52,8 +52,9 @@ struct KeloFileRecord {
 // Writes `record` in its version (the 2014 form leaves the density out; only 2420 holds track
 // and full axle); a missing text is written empty. False when the device refused a write.
 bool WriteKeloFileRecord(QIODevice& device, const KeloFileRecord& record);
-// False for an unknown version, a truncated file, bytes after the end or counts outside the
-// limits above (the record is then untouched). A 2014 file's layers get the default density; an
+// False for an unknown version, a truncated file, bytes after the end, counts outside the limits
+// above or a load value (or wheel centre) that is not a finite number (the record is then
+// untouched). A 2014 file's layers get the default density; an
 // older file's track and full axle are 0.
 bool ReadKeloFileRecord(QIODevice& device, KeloFileRecord& record);
 

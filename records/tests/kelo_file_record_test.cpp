@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <cmath>
+#include <functional>
 
 using namespace records;
 
@@ -82,6 +84,13 @@ TEST(records_KeloFile, RefusedFilesLeaveTheRecord) {
     layers13.layers.fill(layers13.layers[0], 13);
     KeloFileRecord points401 = Sample(KeloFileVersion);
     points401.points.fill(points401.points[0], 401);
+    // Load values no program writes: the tool would show "nan" in its panel and compute with it.
+    const auto withLoad = [](const std::function<void(KeloLoadRecord&)>& change) {
+        KeloFileRecord f = Sample(KeloFileVersion);
+        change(f.load);
+        return f;
+    };
+    const double nan = std::nan(""), inf = HUGE_VAL;
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -95,6 +104,15 @@ TEST(records_KeloFile, RefusedFilesLeaveTheRecord) {
         {"seven wheels", Bytes(wheels7)},
         {"thirteen layers", Bytes(layers13)},
         {"401 points", Bytes(points401)},
+        {"Tx not a number", Bytes(withLoad([&](KeloLoadRecord& l) { l.wheelSpacing = nan; }))},
+        {"Ty infinite", Bytes(withLoad([&](KeloLoadRecord& l) { l.axleSpacing = inf; }))},
+        {"pressure not a number", Bytes(withLoad([&](KeloLoadRecord& l) { l.pressure = nan; }))},
+        {"axle load infinite", Bytes(withLoad([&](KeloLoadRecord& l) { l.axleLoad = -inf; }))},
+        {"track not a number", Bytes(withLoad([&](KeloLoadRecord& l) { l.track = nan; }))},
+        {"radius not a number", Bytes(withLoad([&](KeloLoadRecord& l) { l.radius = nan; }))},
+        {"area infinite", Bytes(withLoad([&](KeloLoadRecord& l) { l.area = inf; }))},
+        {"wheel centre not a number",
+         Bytes(withLoad([&](KeloLoadRecord& l) { l.wheels[1].y = nan; }))},
     };
     for (const Case& c : cases) {
         KeloFileRecord out = Sample(KeloFileVersion2400);
