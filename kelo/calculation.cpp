@@ -133,7 +133,7 @@ void ComputeBatch(const Batch& batch, const std::vector<RowJob>& jobs, const Loa
 
 }  // namespace
 
-int RunCalculation(KeloProject& p, RunMonitor& monitor) {
+int RunCalculation(KeloProject& p, RunMonitor& monitor, QString* refusal) {
     const int count = p.countCompletePoints();
     if (count == 0) return TxtNoPoints;
 
@@ -144,8 +144,11 @@ int RunCalculation(KeloProject& p, RunMonitor& monitor) {
     monitor.setValue(0);
     for (int r = 1; r < p.points.rows(); ++r) p.points.setCellForeground(r, kFirstResultColumn, {});
 
+    if (const records::KeloProblem problem = FindInputProblem(p)) {
+        if (refusal) *refusal = InputProblemMessage(problem, p);
+        return InputProblemText(problem);
+    }
     const LayerList layers = p.engineLayers();
-    if (const int failed = ValidateKeloInput(layers, p.load)) return failed;
 
     const LoadSet loads = EngineLoads(p.load);
     bool linearOnly = true;

@@ -396,7 +396,8 @@ void KeloController::toggleBehaviour(int row) {
 
 bool KeloController::calculate(RunMonitor& monitor) {
     ProgressRelay relay(monitor, [this](int v, int max) { setProgress(v, max); });
-    const int result = RunCalculation(m_project, relay);
+    QString refusal;
+    const int result = RunCalculation(m_project, relay, &refusal);
     if (result == TxtNoPoints) {
         m_prompter.message(T(TxtNoPoints), Prompter::Icon::Information, Prompter::Buttons::Ok,
                            Caption());
@@ -405,8 +406,7 @@ bool KeloController::calculate(RunMonitor& monitor) {
     emit tablesChanged();
     emit stateChanged();
     if (result != 0) {
-        m_prompter.message(T(result), Prompter::Icon::Information, Prompter::Buttons::Ok,
-                           Caption());
+        m_prompter.message(refusal, Prompter::Icon::Information, Prompter::Buttons::Ok, Caption());
         return false;
     }
     return true;

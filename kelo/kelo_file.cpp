@@ -82,11 +82,7 @@ bool ReadKeloFile(QIODevice& device, KeloFileContent& out) {
 
 KeloFileContent ContentOf(const KeloProject& p) {
     KeloFileContent c;
-    for (int r = 1; r <= p.layerCount(); ++r) {
-        QStringList row;
-        for (int k = 1; k <= kLayerTexts; ++k) row << p.layers.text(r, k);
-        c.layers << row;
-    }
+    c.layers = p.layerTexts();
     c.listIndex = p.listIndex >= 0 && p.listIndex < kLoadTypeCount ? p.listIndex : 0;
     c.load = p.load;
     c.resultsPresent = p.resultsPresent;

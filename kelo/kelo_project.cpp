@@ -4,12 +4,12 @@
 
 #include "kelo/kelo_texts.h"
 #include "kelo/point_results.h"
+#include "records/kelo_input_check.h"
 
 namespace kelo {
 
 namespace {
 constexpr int kCoordinateColumns = 3;
-constexpr double kNonLinearSubgradeThickness = 50.0;
 }  // namespace
 
 KeloProject::KeloProject() {
@@ -106,26 +106,16 @@ void KeloProject::clearResults() {
         for (int c = kFirstResultColumn; c < kPointColumns; ++c) points.setText(r, c, {});
 }
 
-LayerList KeloProject::engineLayers() const {
-    LayerList list;
-    list.count = std::min(layerCount(), kMaxLayers);
-    for (int i = 0; i < list.count; ++i) {
-        const int r = i + 1;
-        ElasticLayer& l = list.layer[i];
-        const bool nonLinear = layers.text(r, ColBehaviour) == T(TxtNonLinear);
-        l.modelCode = nonLinear ? kStressDependentModel : 9984;
-        l.thickness = layers.cellNumber(r, ColThickness);
-        if (nonLinear && i == list.count - 1) l.thickness = kNonLinearSubgradeThickness;
-        l.density = layers.cellNumber(r, ColDensity);
-        l.modulus = layers.cellNumber(r, ColModulus);
-        l.k1 = layers.cellNumber(r, ColK1);
-        l.k2 = layers.cellNumber(r, ColK1 + 1);
-        l.k3 = layers.cellNumber(r, ColK1 + 2);
-        l.k4 = layers.cellNumber(r, ColK1 + 3);
-        l.poisson = layers.cellNumber(r, ColPoisson);
-        l.bond = layers.cellNumber(r, ColBond);
+QVector<QStringList> KeloProject::layerTexts() const {
+    QVector<QStringList> rows;
+    for (int r = 1; r <= layerCount(); ++r) {
+        QStringList row;
+        for (int c = ColThickness; c < kLayerColumns; ++c) row << layers.text(r, c);
+        rows << row;
     }
-    return list;
+    return rows;
 }
+
+LayerList KeloProject::engineLayers() const { return records::KeloEngineLayers(layerTexts()); }
 
 }  // namespace kelo

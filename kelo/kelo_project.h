@@ -67,8 +67,10 @@ class KeloProject {
     // of engine errors.
     void clearPointTexts();
 
-    // Engine layers read from the table as a calculation reads them: numbers with the dots
-    // dropped, "NÃO LINEAR" → model 9990, a non-linear subgrade counted 50 cm thick.
+    // Columns 1 … 10 of each layer row.
+    QVector<QStringList> layerTexts() const;
+    // Engine layers read from the table as a calculation reads them: numbers as typed in a grid,
+    // "NÃO LINEAR" → model 9990, a non-linear subgrade counted 50 cm thick.
     LayerList engineLayers() const;
 };
 

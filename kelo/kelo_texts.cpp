@@ -27,6 +27,13 @@ const TextTable& KeloTexts() {
          "O coeficiente de Aderência fora do Intervalo [0 (não aderido), 1 (aderido)]"},
         {TxtDensityLimits, "Verifique a Massa Especìfica dos materiais ]0,0, 4,0["},
         {TxtCheckLoad, "Confira os dados do carregamento."},
+        {TxtSubgradeThickness,
+         "Verifique a espessura da camada %d (subleito): \"%s\". A espessura deve ser um número "
+         "maior ou igual a 0,0 cm."},
+        {TxtPointNotANumber, "Verifique a coordenada %s do ponto %d: \"%s\" não é um número."},
+        {TxtPointAboveSurface,
+         "Verifique a coordenada Z do ponto %d: %s cm. A profundidade deve ser maior ou igual a "
+         "0,0 cm."},
 
         {TxtOpenError, "ERRO 4\nProblemas para abrir o arquivo!"},
         {TxtSaveError, "ERRO 3\nProblemas para salvar o arquivo!"},

@@ -50,6 +50,10 @@ enum TextId : int {
     TxtAboutHelpLink = 5030,
     TxtAboutCredit = 5031,
     TxtPointHeading0 = 5032,
+    // Refusals naming the layer or the point.
+    TxtSubgradeThickness = 5051,
+    TxtPointNotANumber = 5052,
+    TxtPointAboveSurface = 5053,
 
     // Menu and command texts keep their command numbers.
     CmdFreeze = 70,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "records/kelo_input_check.h"
+
 namespace kelo {
 
 const std::array<LoadPreset, kLoadTypeCount>& LoadPresets() {
@@ -61,7 +63,7 @@ double WheelLoadOf(const LoadConfiguration& cfg) {
 }
 
 void UpdateAreaAndRadius(LoadConfiguration& cfg) {
-    cfg.area = cfg.loads.pressure > 0 ? WheelLoadOf(cfg) / cfg.loads.pressure * 100.0 : 0.0;
+    cfg.area = records::KeloContactArea(cfg.axleLoad, cfg.loads.count, cfg.loads.pressure);
     cfg.loads.radius = std::sqrt(cfg.area / std::numbers::pi);
 }
 

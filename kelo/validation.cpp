@@ -1,38 +1,83 @@
 #include "kelo/validation.h"
 
+#include "common/ptbr.h"
+#include "kelo/kelo_project.h"
 #include "kelo/kelo_texts.h"
 
 namespace kelo {
 
-namespace {
-bool LoadIsValid(const LoadConfiguration& cfg) {
-    const double a = cfg.loads.radius, p = cfg.loads.pressure;
-    if (!(a > 0 && a <= 100) || !(p > 0 && p <= 10)) return false;
-    if (cfg.fullAxle) {
-        if (cfg.track <= 2 * cfg.wheelSpacing || cfg.track > 400) return false;
-        // Both sides of a group with more than three wheels exceed the engine's six loads.
-        if (!FullAxleFits(cfg)) return false;
-    }
-    // A file can bring a wheel count the engine cannot take.
-    return cfg.loads.count >= 1 && cfg.loads.count <= kMaxLoads;
+records::KeloCheckedLoad CheckedLoadOf(const LoadConfiguration& cfg) {
+    return {.pressure = cfg.loads.pressure,
+            .radius = cfg.loads.radius,
+            .axleLoad = cfg.axleLoad,
+            .wheelSpacing = cfg.wheelSpacing,
+            .axleSpacing = cfg.axleSpacing,
+            .track = cfg.track,
+            .wheelsPerSide = cfg.loads.count,
+            .fullAxle = cfg.fullAxle != 0};
 }
-}  // namespace
 
-int ValidateKeloInput(const LayerList& layers, const LoadConfiguration& cfg) {
-    const bool loadOk = LoadIsValid(cfg);
-    for (int i = 0; i < layers.count; ++i) {
-        const ElasticLayer& l = layers.layer[i];
-        const bool stressDependent = l.modelCode == kStressDependentModel;
-        const bool last = i == layers.count - 1;
-        if (!stressDependent && l.modulus <= 0) return TxtInvalidModulus;
-        if (!last && (l.thickness <= 0 || l.thickness > 75)) return TxtThicknessLimits;
-        if (l.bond < 0 || l.bond > 1) return TxtBondLimits;
-        if (l.poisson <= 0.05 || l.poisson >= 0.499) return TxtPoissonLimits;
-        if (stressDependent && l.k1 <= 0) return TxtInvalidModulus;
-        if (l.density <= 0 || l.density >= 4) return TxtDensityLimits;
-        if (!loadOk) return TxtCheckLoad;
+int InputProblemText(const records::KeloProblem& problem) {
+    using records::KeloFault;
+    switch (problem.fault) {
+        case KeloFault::None:
+            return 0;
+        case KeloFault::Modulus:
+            return TxtInvalidModulus;
+        case KeloFault::Thickness:
+            return TxtThicknessLimits;
+        case KeloFault::Bond:
+            return TxtBondLimits;
+        case KeloFault::Poisson:
+            return TxtPoissonLimits;
+        case KeloFault::Density:
+            return TxtDensityLimits;
+        case KeloFault::Load:
+            return TxtCheckLoad;
+        case KeloFault::SubgradeThickness:
+            return TxtSubgradeThickness;
+        case KeloFault::Coordinate:
+            return TxtPointNotANumber;
+        case KeloFault::Depth:
+            return TxtPointAboveSurface;
     }
     return 0;
+}
+
+int ValidateKeloInput(const LayerList& layers, const LoadConfiguration& cfg) {
+    return InputProblemText(records::FindKeloLayerProblem(layers, CheckedLoadOf(cfg)));
+}
+
+records::KeloProblem FindInputProblem(const KeloProject& p) {
+    if (const records::KeloProblem problem =
+            records::FindKeloLayerProblem(p.layerTexts(), CheckedLoadOf(p.load)))
+        return problem;
+    for (int r = 1; r < p.points.rows(); ++r)
+        if (p.isCompletePointRow(r))
+            if (const records::KeloProblem problem = records::FindKeloPointProblem(
+                    r, p.points.text(r, 1), p.points.text(r, 2), p.points.text(r, 3)))
+                return problem;
+    return {};
+}
+
+QString InputProblemMessage(const records::KeloProblem& problem, const KeloProject& p) {
+    const int id = InputProblemText(problem);
+    if (id == 0) return {};
+    const QByteArray pattern = T(id).toUtf8();
+    switch (problem.fault) {
+        case records::KeloFault::SubgradeThickness:
+            return ptbr::sprintf(pattern.constData(),
+                                 {problem.layer, p.layers.text(problem.layer, ColThickness)});
+        case records::KeloFault::Coordinate:
+            return ptbr::sprintf(pattern.constData(),
+                                 {T(PointHeading0 + 1 + problem.coordinate).left(1), problem.point,
+                                  p.points.text(problem.point, 1 + problem.coordinate)});
+        case records::KeloFault::Depth:
+            return ptbr::sprintf(pattern.constData(),
+                                 {problem.point, p.points.text(problem.point, 3)});
+        default:
+            return T(id);
+    }
 }
 
 }  // namespace kelo

@@ -151,22 +151,20 @@ TEST(kelo_Calculation, EveryRowMatchesItsOwnEngineCall) {
 
 TEST(kelo_Calculation, EngineFailureShowsTheCodeInRed) {
     Fixture f;
-    f.p.layers.setText(1, ColThickness, "5,0");  // thinner than 0.675 a
-    f.point(1, "0", "0", "-1");                  // |z|/a = 0.09 reaches the engine as it is
+    f.point(1, "0", "0", "1e20");  // so deep that the engine's system is singular
     f.point(2, "0", "0", "20");
     f.p.points.setText(1, 9, "0,5");  // an old result: emptied
     ASSERT_EQ(RunCalculation(f.p, f.monitor), 0);
-    EXPECT_EQ(f.p.points.text(1, 4), "ERRO: 110");
+    EXPECT_EQ(f.p.points.text(1, 4), "ERRO: 101");
     EXPECT_EQ(f.p.points.cell(1, 4).foreground, GridColour::rgb(255, 0, 0));
     for (int c = 5; c < kPointColumns; ++c) EXPECT_TRUE(f.p.points.text(1, c).isEmpty()) << c;
     EXPECT_FALSE(f.p.points.text(2, 9).isEmpty());
     EXPECT_FALSE(f.p.points.cell(2, 4).foreground.has_value());
     // A later run clears the red once the row computes.
-    f.p.layers.setText(1, ColThickness, "7,5");
     f.point(1, "0", "0", "20");
     ASSERT_EQ(RunCalculation(f.p, f.monitor), 0);
     EXPECT_FALSE(f.p.points.cell(1, 4).foreground.has_value());
-    EXPECT_NE(f.p.points.text(1, 4), "ERRO: 110");
+    EXPECT_NE(f.p.points.text(1, 4), "ERRO: 101");
 }
 
 TEST(kelo_Calculation, NoCompleteRowChangesNothing) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/testing/captured_stderr.h"
 #include "kelo/csv_export.h"
 #include "kelo/kelo_controller.h"
 #include "kelo/kelo_file.h"
@@ -54,4 +55,34 @@ TEST(kelo_Batch, ExitStatus) {
     EXPECT_EQ(RunKeloBatch({"--calculate", Data("type3001_standard_axle.pKL"), "--csv",
                             dir.filePath("no/such/folder/x.csv")}),
               1);
+}
+
+// What cannot be a point or a thickness is refused before anything is computed, naming it; no
+// output is written.
+TEST(kelo_Batch, RefusesWhatCannotBeAPointOrAThicknessNamingIt) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"point_x_inf.pKL", "Verifique a coordenada X do ponto 1: \"inf\" não é um número."},
+        {"point_y_nan.pKL", "Verifique a coordenada Y do ponto 2: \"nan\" não é um número."},
+        {"point_z_negative.pKL",
+         "Verifique a coordenada Z do ponto 1: -5 cm. A profundidade deve ser maior ou igual a "
+         "0,0 cm."},
+        {"subgrade_thickness_negative.pKL",
+         "Verifique a espessura da camada 2 (subleito): \"-1e308\". A espessura deve ser um "
+         "número maior ou igual a 0,0 cm."},
+        {"load_tx_nan.pKL", "ERRO 4\nProblemas para abrir o arquivo!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("r.csv"), saved = dir.filePath("r.pKL");
+        CapturedStderr err;
+        EXPECT_EQ(RunKeloBatch({"--calculate", Data(c.file), "--csv", csv, "--save", saved}), 1);
+        EXPECT_EQ(err.text(), QString::fromUtf8(c.message) + u'\n');
+        EXPECT_FALSE(QFile::exists(csv));
+        EXPECT_FALSE(QFile::exists(saved));
+    }
 }

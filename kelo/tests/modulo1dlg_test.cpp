@@ -456,3 +456,41 @@ TEST(kelo_Window, CommandLineWithABrokenFileKeepsTheNewProject) {
     EXPECT_EQ(dlg.statusLine()->text(1), "Estrutura Inicial");
     EXPECT_EQ(dlg.controller().project().layerCount(), 4);
 }
+
+namespace {
+// As AnswerNextBox, for a box that comes after the window has painted the run's progress.
+void AnswerTheBoxWhenItShows(const QString& button, Shown* shown) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, button, shown] {
+        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+        poll->stop();
+        poll->deleteLater();
+        AnswerNextBox(button, shown);
+    });
+    poll->start(10);
+}
+}  // namespace
+
+TEST(kelo_Window, APointAboveTheSurfaceIsRefusedNamingIt) {
+    App();
+    Window w;
+    w.type(w.dlg.pointTable(), 1, 1, "16,2");
+    w.type(w.dlg.pointTable(), 1, 2, "0");
+    w.type(w.dlg.pointTable(), 1, 3, "10");
+    w.type(w.dlg.pointTable(), 2, 1, "0");
+    w.type(w.dlg.pointTable(), 2, 2, "0");
+    w.type(w.dlg.pointTable(), 2, 3, "-5");
+    Shown shown;
+    AnswerTheBoxWhenItShows("OK", &shown);
+    QTest::mouseClick(w.dlg.calculateButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(shown.title, "Kelo");
+    EXPECT_EQ(shown.text,
+              "Verifique a coordenada Z do ponto 2: -5 cm. A profundidade deve ser "
+              "maior ou igual a 0,0 cm.");
+    EXPECT_EQ(shown.icon, QMessageBox::Information);
+    // Nothing was computed, not even the valid point.
+    EXPECT_TRUE(w.p().points.text(1, 4).isEmpty());
+    w.dlg.refreshMenus();
+    EXPECT_FALSE(w.dlg.exportAction()->isEnabled());
+}

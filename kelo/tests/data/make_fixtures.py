@@ -50,3 +50,27 @@ with open('unknown_version_2500.pKL', 'wb') as f:
 # A text length running past the end of the file.
 with open('bad_text_length.pKL', 'wb') as f:
     f.write(i32(2420) + i32(1) + b'\xff\xfe\xff\xff\x00\x40' + b'\x00' * 16)
+
+# Version 2420, the structure of the 2400 file above, half axle; the points given, no results yet.
+def version2420(points, rows=rows2400, tx=32.4):
+    head, cent = load(0, 3001, 2, 0.56, 10.8, 366.4, 8.2, tx, 0.0, [(tx / 2, 0.0), (-tx / 2, 0.0)])
+    b = i32(2420) + i32(len(rows)) + b''.join(s16(t) for r in rows for t in r)
+    b += head + f64(181.0) + i32(0) + cent
+    b += i32(1) + s16(" ") + i32(len(points))
+    b += b''.join(s16(t) for p in points for t in p + [" "] * 23)
+    return b
+
+under_wheel = ["16,2", "0", "10"]
+# What cannot be a point or a thickness: each refused, naming it, before anything is computed.
+for name, body in [
+        ('point_x_inf.pKL', version2420([["inf", "0", "10"], under_wheel])),
+        ('point_y_nan.pKL', version2420([under_wheel, ["0", "nan", "10"]])),
+        ('point_z_negative.pKL', version2420([["0", "0", "-5"], under_wheel])),
+        ('subgrade_thickness_negative.pKL',
+         version2420([under_wheel], [rows2400[0], ["-1e308"] + rows2400[1][1:]]))]:
+    with open(name, 'wb') as f:
+        f.write(body)
+
+# A wheel spacing that is not a number: no program writes one.
+with open('load_tx_nan.pKL', 'wb') as f:
+    f.write(version2420([under_wheel], tx=float('nan')))
