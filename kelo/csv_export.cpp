@@ -1,6 +1,7 @@
 #include "kelo/csv_export.h"
 
 #include <charconv>
+#include <optional>
 
 #include "common/cp1252.h"
 #include "common/csv_cells.h"
@@ -24,6 +25,14 @@ QString CsvNumber(double v, int column) {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return r.ec == std::errc() ? QString::fromLatin1(buf, r.ptr - buf) : six;
+}
+
+// A cell of the point table: its number, or the mark of a row that failed as the table shows it;
+// a cell without a number (the rest of a failed row, a row not yet computed) stays empty rather
+// than reading as 0.
+QString CsvCell(const QString& text, int column) {
+    if (const std::optional<double> v = ptbr::readGridNumber(text)) return CsvNumber(*v, column);
+    return column == kFirstResultColumn && IsRowErrorText(text) ? text : QString();
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ QByteArray KeloCsv(const KeloProject& p) {
         } else {
             line += ptbr::sprintf("%d", {r});
             for (int c = 1; c < p.points.cols(); ++c)
-                line += u';' + CsvNumber(p.points.cellNumber(r, c), c);
+                line += u';' + CsvCell(p.points.text(r, c), c);
         }
         line.replace(u'.', u',');
         out += line + u'\n';

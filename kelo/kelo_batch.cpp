@@ -7,6 +7,7 @@
 #include "kelo/csv_export.h"
 #include "kelo/kelo_controller.h"
 #include "kelo/kelo_texts.h"
+#include "kelo/point_results.h"
 
 namespace kelo {
 
@@ -17,7 +18,7 @@ void Out(const QString& text) { std::fprintf(stdout, "%s\n", text.toUtf8().const
 int ErrorRows(const KeloProject& p) {
     int n = 0;
     for (int r = 1; r < p.points.rows(); ++r)
-        if (p.points.text(r, 4).startsWith(QStringLiteral("ERRO"))) ++n;
+        if (IsRowErrorText(p.points.text(r, kFirstResultColumn))) ++n;
     return n;
 }
 }  // namespace
@@ -35,7 +36,9 @@ QString KeloBatchUsage() {
         "  --save SAIDA.pKL         grava o projeto com os resultados\n"
         "  --help                   mostra esta ajuda\n"
         "\n"
-        "Mensagens vão para a saída de erros; o código de saída é 0 somente em caso de sucesso.");
+        "Mensagens vão para a saída de erros; o código de saída é 0 somente em caso de sucesso.\n"
+        "Um ponto cujo cálculo falhou é marcado \"ERRO: código\" na planilha e no projeto\n"
+        "gravados, e o código de saída é 1.");
 }
 
 int RunKeloBatch(const QStringList& args) {
@@ -66,7 +69,9 @@ int RunKeloBatch(const QStringList& args) {
     NullRunMonitor monitor;
     if (!c.calculate(monitor)) return 1;
     KeloProject& p = c.project();
-    if (const int bad = ErrorRows(p))
+    // The outputs are written all the same: they show which rows failed.
+    const int bad = ErrorRows(p);
+    if (bad > 0)
         Err(QStringLiteral("%1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)").arg(bad));
     // A spreadsheet that cannot be written does not keep the project from being saved.
     bool written = true;
@@ -82,8 +87,8 @@ int RunKeloBatch(const QStringList& args) {
         if (!c.save()) written = false;
     }
     if (!written) return 1;
-    Out(QStringLiteral("%1 ponto(s) calculado(s). %2").arg(p.pointCount).arg(p.statusText));
-    return 0;
+    Out(QStringLiteral("%1 ponto(s) calculado(s). %2").arg(p.pointCount - bad).arg(p.statusText));
+    return bad > 0 ? 1 : 0;
 }
 
 }  // namespace kelo

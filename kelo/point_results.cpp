@@ -1,6 +1,7 @@
 #include "kelo/point_results.h"
 
 #include "common/ptbr.h"
+#include "kelo/kelo_texts.h"
 
 namespace kelo {
 
@@ -33,6 +34,11 @@ PointResponse Interpolate(const PointResponse& q0, const PointResponse& q1, doub
     PointResponse out;
     for (auto m : kFields) out.*m = q1.*m + t * (q0.*m - q1.*m);
     return out;
+}
+
+bool IsRowErrorText(const QString& text) {
+    const QString mark = T(TxtRowError).section(u'%', 0, 0);
+    return text.startsWith(mark) && ptbr::readGridNumber(text.mid(mark.size())).has_value();
 }
 
 bool IsNearSurface(double z, double radius) { return z / radius < 0.199 && z > 0.01; }

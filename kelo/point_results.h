@@ -19,6 +19,9 @@ constexpr bool IsStrainColumn(int column) {
     return (column >= 13 && column <= 18) || (column >= 22 && column <= 24);
 }
 
+// The "ERRO: %d" of a row whose engine call failed (column 4).
+bool IsRowErrorText(const QString& text);
+
 // The straight line through the responses q0 at depth z0 and q1 at z1, read at z, applied to each
 // of the 23 values.
 PointResponse Interpolate(const PointResponse& q0, const PointResponse& q1, double z0, double z1,

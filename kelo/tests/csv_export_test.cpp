@@ -25,7 +25,8 @@ TEST(kelo_Csv, BytesOfASmallProject) {
     p.setLayerRows(
         {{"10,0", "2,4", "LINEAR", "4.500", "0,0", "0,0", "0,0", "0,0", "0,30", "1"},
          {"0,0", "1,8", "NÃO LINEAR", "(101)", "150", "0,3", "-0,3", "0,0", "0,40", "0"}});
-    // Row 1: a computed point; row 2: no X, skipped; row 3: an engine error.
+    // Row 1: a computed point (most of its results left empty); row 2: no X, skipped; row 3: an
+    // engine error.
     p.points.setText(1, 1, "16,2");
     p.points.setText(1, 2, "0");
     p.points.setText(1, 3, "1.000,5");
@@ -58,13 +59,11 @@ TEST(kelo_Csv, BytesOfASmallProject) {
         "Sxy (MPa);Syz (MPa);Sxz (MPa);Ex (m/m);Ey (m/m);Ez (m/m);Exy (m/m);Eyz (m/m);"
         "Exz (m/m);s1 (MPa);s2 (MPa);s3 (MPa);e1 (m/m);e2 (m/m);e3 (m/m);sOctNor (MPa);"
         "sOctCis (MPa);\r\n";
-    // Strains (columns 13 … 18, 22 … 24) in exponent form, as the table shows them.
-    const QByteArray e0 = ";0,00000e+00";
-    expected += "1;16,200000;0,000000;1000,500000" + Repeat(";0,000000", 2) + ";602,266000" +
-                Repeat(";0,000000", 6) + ";-1,50000e-04" + Repeat(e0, 5) + Repeat(";0,000000", 3) +
-                Repeat(e0, 3) + Repeat(";0,000000", 2) + "\r\n";
-    expected += "3;0,000000;0,000000;-1,000000" + Repeat(";0,000000", 9) + Repeat(e0, 6) +
-                Repeat(";0,000000", 3) + Repeat(e0, 3) + Repeat(";0,000000", 2) + "\r\n";
+    // Strains (columns 13 … 18, 22 … 24) in exponent form, as the table shows them. An empty
+    // cell stays empty and the failed row carries its mark, never a 0 that was not computed.
+    expected += "1;16,200000;0,000000;1000,500000;;;602,266000" + Repeat(";", 6) + ";-1,50000e-04" +
+                Repeat(";", 13) + "\r\n";
+    expected += "3;0,000000;0,000000;-1,000000;ERRO: 110" + Repeat(";", 22) + "\r\n";
 
     const QByteArray got = KeloCsv(p);
     EXPECT_EQ(got, expected);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/ptbr.h"
 #include "common/testing/captured_stderr.h"
 #include "kelo/csv_export.h"
 #include "kelo/kelo_controller.h"
@@ -85,4 +86,38 @@ TEST(kelo_Batch, RefusesWhatCannotBeAPointOrAThicknessNamingIt) {
         EXPECT_FALSE(QFile::exists(csv));
         EXPECT_FALSE(QFile::exists(saved));
     }
+}
+
+// A point the engine cannot solve: the other points are computed, both outputs are written with
+// the row's mark instead of numbers, and the run ends with status 1.
+TEST(kelo_Batch, AFailedPointExitsNonZeroAndItsRowSaysSo) {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("r.csv"), saved = dir.filePath("r.pKL");
+    CapturedStderr err;
+    EXPECT_EQ(RunKeloBatch(
+                  {"--calculate", Data("point_engine_failure.pKL"), "--csv", csv, "--save", saved}),
+              1);
+    EXPECT_EQ(err.text(),
+              QString::fromUtf8("1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)\n"));
+
+    const QByteArray sheet = Read(csv);
+    QList<QByteArray> rows;
+    for (const QByteArray& line : sheet.split('\n'))
+        if (line.startsWith("1;") || line.startsWith("2;")) rows << line.trimmed();
+    ASSERT_EQ(rows.size(), 4);  // layer rows 1 and 2, then the two points
+    EXPECT_EQ(rows[2],
+              "1;0,000000;0,000000;100000000000000000000,000000;ERRO: 101" + QByteArray(22, ';'));
+    const QList<QByteArray> computed = rows[3].split(';');
+    ASSERT_EQ(computed.size(), 27);
+    EXPECT_EQ(computed[1], "16,200000");
+    for (int c = 4; c < 27; ++c) EXPECT_FALSE(computed[c].isEmpty()) << c;
+    EXPECT_GT(ptbr::parseNumber(QString::fromLatin1(computed[6])), 0);  // a deflection
+    EXPECT_FALSE(sheet.toLower().contains("inf")) << sheet.constData();
+    EXPECT_FALSE(sheet.toLower().contains("nan")) << sheet.constData();
+
+    KeloProject back;
+    ASSERT_TRUE(OpenKeloFile(back, saved));
+    EXPECT_EQ(back.points.text(1, 4), "ERRO: 101");
+    EXPECT_TRUE(back.points.text(1, 5).isEmpty());
+    EXPECT_FALSE(back.points.text(2, 26).isEmpty());
 }

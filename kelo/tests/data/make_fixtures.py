@@ -71,6 +71,15 @@ for name, body in [
     with open(name, 'wb') as f:
         f.write(body)
 
+# A point so deep that the engine's system is singular, and one that computes: the layers of a
+# new Kelo project.
+rows_new = [["7,5", "2,4", "LINEAR", "4500", "0,0", "0,0", "0,0", "0,0", "0,30", "0,0"],
+            ["18,0", "1,8", "LINEAR", "800", "0,0", "0,0", "0,0", "0,0", "0,35", "0,0"],
+            ["20,0", "1,6", "LINEAR", "300", "0,0", "0,0", "0,0", "0,0", "0,35", "0,0"],
+            ["0,0", "1,6", "LINEAR", "80", "0,0", "0,0", "0,0", "0,0", "0,40", "0,0"]]
+with open('point_engine_failure.pKL', 'wb') as f:
+    f.write(version2420([["0", "0", "1e20"], under_wheel], rows_new))
+
 # A wheel spacing that is not a number: no program writes one.
 with open('load_tx_nan.pKL', 'wb') as f:
     f.write(version2420([under_wheel], tx=float('nan')))
