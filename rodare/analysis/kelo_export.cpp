@@ -9,6 +9,7 @@
 #include "common/ptbr.h"
 #include "common/save_file.h"
 #include "records/kelo_file_record.h"
+#include "records/kelo_input_check.h"
 #include "rodare/analysis/analysis_structure.h"
 #include "rodare/project/rodare_texts.h"
 
@@ -46,9 +47,7 @@ QStringList LayerTexts(const PavementLayer& l) {
     return t;
 }
 
-}  // namespace
-
-bool WriteKeloExport(QIODevice& device, const Project& p) {
+records::KeloFileRecord ExportRecord(const Project& p) {
     records::KeloFileRecord f;
     f.version = KeloExportVersion;
     for (int i = 0; i < p.layerCount; ++i) f.layers << LayerTexts(p.layers[i]);
@@ -82,6 +81,51 @@ bool WriteKeloExport(QIODevice& device, const Project& p) {
             for (int k = 0; k < KeloResultTexts; ++k) row << QStringLiteral(" ");
             f.points << row;
         }
+    return f;
+}
+
+QString ProblemText(const records::KeloProblem& problem, const Project& p) {
+    using records::KeloFault;
+    const int layer = problem.layer;
+    switch (problem.fault) {
+        case KeloFault::None:
+            return {};
+        case KeloFault::Modulus:
+            return FormatText(TextKeloRefusesModulus, {layer});
+        case KeloFault::Thickness:
+            return FormatText(TextKeloRefusesThickness, {layer});
+        case KeloFault::Bond:
+            return FormatText(TextKeloRefusesBond, {layer});
+        case KeloFault::Poisson:
+            return FormatText(TextKeloRefusesPoisson, {layer});
+        case KeloFault::Density:
+            return FormatText(TextKeloRefusesDensity, {layer});
+        case KeloFault::Load:
+            return ProgramText(TextKeloRefusesLoad);
+        case KeloFault::SubgradeThickness:
+            return FormatText(TextKeloRefusesSubgradeThickness,
+                              {layer, ptbr::format("%g", p.layers[layer - 1].thickness)});
+        case KeloFault::Coordinate:
+        case KeloFault::Depth:
+            break;
+    }
+    const records::KeloFileRecord f = ExportRecord(p);
+    return FormatText(TextKeloRefusesPoint,
+                      {problem.point, f.points.value(problem.point - 1).value(2)});
+}
+
+}  // namespace
+
+QString KeloExportProblem(const Project& project) {
+    const QString problem =
+        ProblemText(records::FindKeloFileProblem(ExportRecord(project)), project);
+    return problem.isEmpty() ? problem : ProgramText(TextKeloExportRefused) + u'\n' + problem;
+}
+
+bool WriteKeloExport(QIODevice& device, const Project& p) {
+    const records::KeloFileRecord f = ExportRecord(p);
+    // Kelo would refuse it at "Calcular": no such file is handed over.
+    if (records::FindKeloFileProblem(f)) return false;
     return records::WriteKeloFileRecord(device, f);
 }
 
@@ -99,6 +143,10 @@ QString KeloProgramPath(const QString& folder) {
 }
 
 bool ExportToKelo(const Project& project, Prompter& prompter, const QString& programFolder) {
+    if (const QString refused = KeloExportProblem(project); !refused.isEmpty()) {
+        prompter.message(refused, Prompter::Icon::Warning);
+        return false;
+    }
     const QString path = KeloExportPath();
     if (const SaveResult saved = SaveKeloExport(project, path); !saved) {
         prompter.message(WithSaveFailure(ProgramText(TextKeloExportWriteError), saved),

@@ -144,8 +144,14 @@ bool Written(const SaveResult& saved) {
 // failed.
 bool WriteOutputs(const Job& job, const Project& project) {
     bool written = true;
-    if (!job.exportKelo.isEmpty() && !Written(SaveKeloExport(project, job.exportKelo)))
-        written = false;
+    if (!job.exportKelo.isEmpty()) {
+        if (const QString refused = KeloExportProblem(project); !refused.isEmpty()) {
+            Err(refused);
+            written = false;
+        } else if (!Written(SaveKeloExport(project, job.exportKelo))) {
+            written = false;
+        }
+    }
     if (!job.save.isEmpty() && !Written(WriteProjectFile(project, job.save))) written = false;
     return written;
 }

@@ -371,5 +371,15 @@ constexpr int TextLibraryWrongValue = 30426;
 constexpr int TextBatchLibraryDamaged = 30427;
 constexpr int TextBatchBackupNewer = 30428;
 constexpr int TextBatchBackupWithoutLibrary = 30429;
+// What Kelo would refuse in the hand-over file: the first line, then the layer, load or point.
+constexpr int TextKeloExportRefused = 30440;
+constexpr int TextKeloRefusesModulus = 30441;
+constexpr int TextKeloRefusesThickness = 30442;
+constexpr int TextKeloRefusesBond = 30443;
+constexpr int TextKeloRefusesPoisson = 30444;
+constexpr int TextKeloRefusesDensity = 30445;
+constexpr int TextKeloRefusesLoad = 30446;
+constexpr int TextKeloRefusesSubgradeThickness = 30447;
+constexpr int TextKeloRefusesPoint = 30448;
 
 }  // namespace rodare

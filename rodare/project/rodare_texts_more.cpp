@@ -313,6 +313,21 @@ std::span<const TextEntry> MoreRodareTexts() {
          "uso:\r\n%1\r\nA "
          "última atualização da base de dados pode não ter terminado. Com --restaurar-biblioteca, "
          "essa cópia será recuperada."},
+        {TextKeloExportRefused, "A estrutura não foi exportada: o Kelo recusaria o cálculo."},
+        {TextKeloRefusesModulus, "CAM %d: módulo de resiliência inválido para o Kelo."},
+        {TextKeloRefusesThickness, "CAM %d: espessura fora do limite do Kelo, ]0,0; 75,0] cm."},
+        {TextKeloRefusesBond,
+         "CAM %d: aderência fora do intervalo [0 (não aderido), 1 (aderido)] do Kelo."},
+        {TextKeloRefusesPoisson,
+         "CAM %d: coeficiente de Poisson fora do limite do Kelo, ]0,05; 0,499[."},
+        {TextKeloRefusesDensity,
+         "CAM %d: massa específica fora do limite do Kelo, ]0,0; 4,0[ g/cm³."},
+        {TextKeloRefusesLoad,
+         "Carregamento fora dos limites do Kelo (raio de contato até 100 cm, pressão até 10 "
+         "MPa)."},
+        {TextKeloRefusesSubgradeThickness,
+         "CAM %d: a espessura do subleito (%s cm) deve ser um número maior ou igual a 0,0 cm."},
+        {TextKeloRefusesPoint, "Ponto %d de fadiga: profundidade %s cm inválida."},
     };
     return kEntries;
 }

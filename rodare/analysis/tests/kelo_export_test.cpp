@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "analysis_fixture.h"
 #include "common/archive.h"
@@ -167,4 +168,64 @@ TEST(rodare_KeloExport, DynamicAndNoModulusLayersGoAsLinearWithTheirModulus) {
     EXPECT_EQ(r.readInt32(), 0);
     EXPECT_EQ(r.readInt32(), 3001);
     EXPECT_TRUE(r.ok());
+}
+
+// Kelo's own checks run on the texts the file would hold: a project Kelo would refuse at
+// "Calcular" is not handed over, and the message names what it would refuse.
+TEST(rodare_KeloExport, WhatKeloWouldRefuseIsNotExportedAndIsNamed) {
+    const QString head =
+        QString::fromUtf8("A estrutura não foi exportada: o Kelo recusaria o cálculo.\n");
+    struct Case {
+        const char* what;
+        std::function<void(Project&)> change;
+        const char* problem;  // none: exported
+    };
+    const Case cases[] = {
+        {"the four layers", [](Project&) {}, nullptr},
+        {"subgrade -1e308", [](Project& p) { p.layers[3].thickness = -1e308; },
+         "CAM 4: a espessura do subleito (-1e+308 cm) deve ser um número maior ou igual a 0,0 "
+         "cm."},
+        {"subgrade -1", [](Project& p) { p.layers[3].thickness = -1; },
+         "CAM 4: a espessura do subleito (-1 cm) deve ser um número maior ou igual a 0,0 cm."},
+        {"subgrade 300 cm", [](Project& p) { p.layers[3].thickness = 300; }, nullptr},
+        // Written "0,50": Kelo reads 0,50 and refuses it.
+        {"Poisson 0,499 written as 0,50", [](Project& p) { p.layers[1].poisson = 0.499; },
+         "CAM 2: coeficiente de Poisson fora do limite do Kelo, ]0,05; 0,499[."},
+        {"Poisson 0,4949 written as 0,49", [](Project& p) { p.layers[1].poisson = 0.4949; },
+         nullptr},
+        {"asphalt 80 cm", [](Project& p) { p.layers[0].thickness = 80; },
+         "CAM 1: espessura fora do limite do Kelo, ]0,0; 75,0] cm."},
+        {"no density", [](Project& p) { p.layers[2].density = 0; },
+         "CAM 3: massa específica fora do limite do Kelo, ]0,0; 4,0[ g/cm³."},
+        {"no modulus", [](Project& p) { p.layers[0].modulus = 0; },
+         "CAM 1: módulo de resiliência inválido para o Kelo."},
+        {"contact 2", [](Project& p) { p.layers[0].contact = 2; },
+         "CAM 1: aderência fora do intervalo [0 (não aderido), 1 (aderido)] do Kelo."},
+        {"tyre pressure 12 MPa", [](Project& p) { p.load.tyrePressure = 12; },
+         "Carregamento fora dos limites do Kelo (raio de contato até 100 cm, pressão até 10 "
+         "MPa)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p = FourLayers();
+        c.change(p);
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        if (!c.problem) {
+            EXPECT_EQ(KeloExportProblem(p), QString());
+            EXPECT_TRUE(WriteKeloExport(b, p));
+            continue;
+        }
+        EXPECT_EQ(KeloExportProblem(p), head + QString::fromUtf8(c.problem));
+        EXPECT_FALSE(WriteKeloExport(b, p));
+        EXPECT_TRUE(bytes.isEmpty());
+
+        // The menu command shows the message and starts nothing.
+        ScriptedPrompter prompter;
+        EXPECT_FALSE(ExportToKelo(p, prompter, QStringLiteral("/no/such/folder")));
+        EXPECT_EQ(prompter.texts(), QStringList{head + QString::fromUtf8(c.problem)});
+        EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Warning);
+        EXPECT_TRUE(prompter.started.isEmpty());
+    }
 }

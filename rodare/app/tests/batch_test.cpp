@@ -387,3 +387,28 @@ TEST_F(Batch, IdentificationOptionsAreStoredWithSave) {
     EXPECT_EQ(b.projectName, QStringLiteral("Acesso Sul"));
     EXPECT_EQ(b.responsible, QStringLiteral("J. Lima"));
 }
+
+// A Poisson's ratio the design program takes and Kelo refuses (written "0,50"): the hand-over
+// file is not written, and the message says why.
+TEST_F(Batch, ExportToKeloRefusesWhatKeloWouldRefuse) {
+    ScriptedPrompter prompter;
+    MaterialsLibrary library(dir.filePath("Rodare.mdb"), prompter);
+    Project p;
+    p.mode = ModeNewPavement;
+    ASSERT_EQ(ResetForNewProject(p, ModeNewPavement, library, {}), LibraryStatus::Ok);
+    p.layers[1].poisson = 0.499;
+    const QString file = dir.filePath("poisson.pvt"), out = dir.filePath("DadosRodare.pKL");
+    ASSERT_TRUE(WriteProjectFile(p, file));
+    const Output o = run({"--export-kelo", out, file});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err,
+              QString::fromUtf8("A estrutura não foi exportada: o Kelo recusaria o cálculo.\n"
+                                "CAM 2: coeficiente de Poisson fora do limite do Kelo, "
+                                "]0,05; 0,499[.\n"));
+    EXPECT_FALSE(QFile::exists(out));
+    // Within Kelo's limits the same project is handed over.
+    p.layers[1].poisson = 0.45;
+    ASSERT_TRUE(WriteProjectFile(p, file));
+    EXPECT_EQ(run({"--export-kelo", out, file}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(out));
+}
