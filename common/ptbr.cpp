@@ -188,7 +188,15 @@ int parseInt(QStringView text) {
     return static_cast<int>(v);
 }
 
-std::optional<double> readGridNumber(QStringView text) {
+namespace {
+
+// A number as typed into a grid, in parts: sign, integer digits (thousands dots dropped), decimal
+// digits, exponent ("e-3", or empty).
+struct TypedNumber {
+    QString sign, whole, fraction, exponent;
+};
+
+std::optional<TypedNumber> splitGridNumber(QStringView text) {
     // sign, integer part, decimal part, exponent; the integer part is plain digits or groups of
     // three after a first group that does not start with 0.
     static const QRegularExpression grouped(QStringLiteral(
@@ -199,18 +207,37 @@ std::optional<double> readGridNumber(QStringView text) {
     QRegularExpressionMatch m = grouped.match(t);
     if (!m.hasMatch()) m = plain.match(t);
     if (!m.hasMatch()) return std::nullopt;
-    QString whole = m.captured(2);
-    whole.remove(u'.');
-    const QString fraction = m.captured(3);
-    if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
-    const std::string s = (m.captured(1) + (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.' +
-                           fraction + m.captured(4))
+    TypedNumber n{m.captured(1), m.captured(2), m.captured(3), m.captured(4)};
+    n.whole.remove(u'.');
+    if (n.whole.isEmpty() && n.fraction.isEmpty()) return std::nullopt;
+    return n;
+}
+
+std::optional<double> valueOf(const TypedNumber& n) {
+    const std::string s = (n.sign + (n.whole.isEmpty() ? QStringLiteral("0") : n.whole) + u'.' +
+                           n.fraction + n.exponent)
                               .toStdString();
     CLocaleScope scope;
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
     if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+}  // namespace
+
+std::optional<double> readGridNumber(QStringView text) {
+    const std::optional<TypedNumber> n = splitGridNumber(text);
+    return n ? valueOf(*n) : std::nullopt;
+}
+
+std::optional<QString> canonicalGridNumber(QStringView text) {
+    const std::optional<TypedNumber> n = splitGridNumber(text);
+    if (!n || !valueOf(*n)) return std::nullopt;
+    QString out = n->sign == u'-' ? n->sign : QString();
+    out += n->whole.isEmpty() ? QStringLiteral("0") : n->whole;
+    if (!n->fraction.isEmpty()) out += u',' + n->fraction;
+    return out + n->exponent;
 }
 
 double parseGridNumber(QStringView text) {

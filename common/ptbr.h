@@ -39,6 +39,12 @@ int parseInt(QStringView text);
 // decimal comma, a sign and an exponent ("1,5e-3") are read as usual.
 std::optional<double> readGridNumber(QStringView text);
 
+// The text a grid keeps for a typed number: the digits as typed, with the decimal comma and
+// without thousands dots or a plus sign ("7.5" → "7,5", "1.234,5" → "1234,5", ".5" → "0,5",
+// "1.5e-3" → "1,5e-3"); nothing when readGridNumber does not read the text. It reads back as the
+// same number with parseNumber too.
+std::optional<QString> canonicalGridNumber(QStringView text);
+
 // Grid cells read as numbers: readGridNumber, or for a text that is not a number its leading
 // number as parseNumber reads it (0 when none).
 double parseGridNumber(QStringView text);

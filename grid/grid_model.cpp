@@ -396,6 +396,11 @@ void GridModel::setRowNumeric(int row, bool numeric) {
     m_numericRows[row] = numeric;
 }
 
+QString GridModel::acceptedText(int row, int col, const QString& text) const {
+    if (!isNumericCell(row, col)) return text;
+    return ptbr::canonicalGridNumber(text).value_or(text);
+}
+
 bool GridModel::isNumericCell(int row, int col) const {
     return (col >= 0 && col < m_numericCols.size() && m_numericCols[col]) ||
            (row >= 0 && row < m_numericRows.size() && m_numericRows[row]);
@@ -440,7 +445,8 @@ void GridModel::paste() {
     for (int i = 0; i < lines; ++i) {
         const QStringList fields = rowsText[i].split(u'\t');
         for (int j = 0; j < columns; ++j)
-            cellRef(top + i, left + j).text = j < fields.size() ? fields[j] : QString();
+            cellRef(top + i, left + j).text =
+                acceptedText(top + i, left + j, j < fields.size() ? fields[j] : QString());
     }
     touch();
     notifyUser();

@@ -127,11 +127,15 @@ class GridModel : public QObject {
     void setColData(int col, int value);
     // The cell cannot be edited in place: fixed, or its row or column carries the lock mark.
     bool isLocked(int row, int col) const;
-    // Cells of a numeric column or row take only numbers (or nothing) from the editor: another
-    // text shows invalidNumberWarning() and the cell keeps its previous text.
+    // Cells of a numeric column or row take only numbers (or nothing) from the editor, each kept
+    // as acceptedText(); another text shows invalidNumberWarning() and the cell keeps its
+    // previous text.
     void setColumnNumeric(int col, bool numeric);
     void setRowNumeric(int row, bool numeric);
     bool isNumericCell(int row, int col) const;
+    // What a cell keeps of a text the user gives it (typed or pasted): in a numeric cell a number
+    // becomes its decimal-comma text ("7.5" → "7,5"), so files and exports carry it in that form.
+    QString acceptedText(int row, int col, const QString& text) const;
 
     // --- look ----------------------------------------------------------------------------------
     Align columnAlignment(int col) const;

@@ -46,7 +46,7 @@ void GridModel::editorBackspace() {
 
 bool GridModel::commitEdit() {
     if (!m_editing) return false;
-    const QString t = m_editText;
+    QString t = m_editText;
     m_editing = false;
     m_editSelectAll = false;
     m_editText.clear();
@@ -57,6 +57,7 @@ bool GridModel::commitEdit() {
     if (contains(r, c)) {
         Cell& cl = cellRef(r, c);
         cl.background = m_savedCellColour;
+        t = acceptedText(r, c, t);
         refused = t != cl.text && isNumericCell(r, c) && !t.trimmed().isEmpty() &&
                   !ptbr::readGridNumber(t);
         if (t != cl.text && !refused) {

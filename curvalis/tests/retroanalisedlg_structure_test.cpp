@@ -163,3 +163,36 @@ TEST(curvalis_Window, ApplyToOtherBasinsSparesTheAnalysedOnes) {
     w.clickBasin(3);
     EXPECT_EQ(w.dlg.structureTable()->model()->text(1, kColModulus), "6100");
 }
+
+// A number typed with a dot is kept with the decimal comma: the basin's structure, the project
+// file and the report carry it in that form.
+TEST(curvalis_Window, ANumberTypedWithADotIsKeptWithTheDecimalComma) {
+    App();
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, false);
+    Window w(path);
+    w.clickBasin(1);
+    w.type(w.dlg.structureTable(), 1, kColThickness, QStringLiteral("25.5"));
+    w.type(w.dlg.structureTable(), 2, kColPoisson, QStringLiteral("0.35"));
+    EXPECT_EQ(w.dlg.structureTable()->model()->text(1, kColThickness), "25,5");
+    EXPECT_EQ(FieldAt(w.set().basins[1].structureText, 3), "25,5");
+    EXPECT_EQ(FieldAt(w.set().basins[1].structureText, 11), "0,35");
+
+    QTest::mouseClick(w.dlg.runButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(w.set().basins[1].quality, 0);
+    QTest::keyClick(&w.dlg, Qt::Key_B, Qt::ControlModifier);
+    const QString stored = ReadProject(path).basins[1].structureText;
+    EXPECT_EQ(FieldAt(stored, 3), "25,5");
+    EXPECT_EQ(FieldAt(stored, 11), "0,35");
+
+    const QString report = dir.filePath(QStringLiteral("relatorio.csv"));
+    w.prompter.fileNames.push_back(report);
+    QTest::keyClick(&w.dlg, Qt::Key_E, Qt::ControlModifier);
+    QFile f(report);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("\r\n1 - Camadas Asf\xe1lticas; 25,5; ")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("; 0,35; N\xc3O ADERIDO\r\n")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("25.5"));
+}

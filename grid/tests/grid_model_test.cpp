@@ -1,6 +1,7 @@
 #include "grid/grid_model.h"
 
 #include "common/prompter.h"
+#include "common/ptbr.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -178,6 +179,16 @@ TEST_F(grid_edit, PasteStartsAtTheTopLeftOfTheSelectionAndTakesLineFeeds) {
     clip.setText(QStringLiteral("p\tq\nr\ts\n"));
     m.paste();
     EXPECT_EQ(m.rangeText({2, 2, 3, 3}), QStringLiteral("p\tq\rr\ts"));
+}
+
+TEST_F(grid_edit, PastedNumbersInANumericColumnTakeTheDecimalComma) {
+    m.setColumnNumeric(2, true);
+    // A spreadsheet of another locale: decimal points; column 3 holds texts.
+    clip.setText(QStringLiteral("7.5\t0.35\n1.234,5\t25.5\n"));
+    m.setCurrentCell(1, 2);
+    m.paste();
+    EXPECT_EQ(m.rangeText({1, 2, 2, 3}), QStringLiteral("7,5\t0.35\r1234,5\t25.5"));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(grid_edit, DeleteOnSelectionEmptiesItAndNotifiesOnce) {
@@ -490,8 +501,11 @@ TEST_P(grid_numbers, ATypedTextGivesItsValueOrIsRefusedKeepingTheOldValue) {
         m.editorKey(Key::Enter);
         if (c.value) {
             EXPECT_TRUE(prompter.shown.empty());
-            EXPECT_EQ(m.text(1, 1), typed);
+            const QString stored = c.stored ? QString::fromUtf16(c.stored) : typed;
+            EXPECT_EQ(m.text(1, 1), stored);
             EXPECT_DOUBLE_EQ(m.cellNumber(1, 1), *c.value);
+            // Read as the files' other readers read a number: the decimal comma, no dots.
+            EXPECT_DOUBLE_EQ(ptbr::parseNumber(stored), *c.value);
             EXPECT_EQ(changes, 1);
         } else {
             ASSERT_EQ(prompter.shown.size(), 1u);

@@ -14,10 +14,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "grid/ctabela.h"
+#include "kelo/kelo_batch.h"
 #include "kelo/kelo_texts.h"
+#include "records/kelo_file_record.h"
 #include "widgets/about_box.h"
 #include "widgets/property_grid.h"
 #include "widgets/status_line.h"
@@ -493,4 +496,47 @@ TEST(kelo_Window, APointAboveTheSurfaceIsRefusedNamingIt) {
     EXPECT_TRUE(w.p().points.text(1, 4).isEmpty());
     w.dlg.refreshMenus();
     EXPECT_FALSE(w.dlg.exportAction()->isEnabled());
+}
+
+// Numbers typed with a dot are kept with the decimal comma, so the project file and the
+// spreadsheet carry them in that form.
+TEST(kelo_Window, NumbersTypedWithADotAreKeptWithTheDecimalComma) {
+    App();
+    QTemporaryDir dir;
+    Window w;
+    w.type(w.dlg.layerTable(), 1, ColThickness, "8.5");
+    w.type(w.dlg.layerTable(), 2, ColPoisson, "0.33");
+    w.type(w.dlg.pointTable(), 1, 1, "16.2");
+    w.type(w.dlg.pointTable(), 1, 2, "0");
+    w.type(w.dlg.pointTable(), 1, 3, "10.5");
+    EXPECT_EQ(w.p().layers.text(1, ColThickness), "8,5");
+    EXPECT_EQ(w.p().layers.text(2, ColPoisson), "0,33");
+    EXPECT_EQ(w.p().points.text(1, 1), "16,2");
+    EXPECT_EQ(w.p().points.text(1, 3), "10,5");
+    QTest::mouseClick(w.dlg.calculateButton(), Qt::LeftButton);
+    ASSERT_FALSE(w.p().points.text(1, 9).isEmpty());
+
+    const QString saved = dir.filePath("ponto.pKL");
+    w.p().fileName = saved;
+    w.p().askForName = false;
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    QTest::keyClick(&w.dlg, Qt::Key_B, Qt::ControlModifier);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    records::KeloFileRecord record;
+    ASSERT_TRUE(records::ReadKeloFileRecord(file, record));
+    EXPECT_EQ(record.layers[0][0], "8,5");
+    EXPECT_EQ(record.layers[1][8], "0,33");
+    ASSERT_FALSE(record.points.isEmpty());
+    EXPECT_EQ(record.points[0].mid(0, 3), QStringList({"16,2", "0", "10,5"}));
+
+    const QString csv = dir.filePath("ponto.csv");
+    ASSERT_EQ(RunKeloBatch({"--calculate", saved, "--csv", csv}), 0);
+    QFile sheet(csv);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sheet.readAll();
+    EXPECT_TRUE(bytes.contains("\r\n1;8,5;2,4;LINEAR;4500;0,0;0,0;0,0;0,0;0,30;0,0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n2;18,0;1,8;LINEAR;800;0,0;0,0;0,0;0,0;0,33;0,0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n1;16,200000;0,000000;10,500000;"));
 }
