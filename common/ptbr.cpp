@@ -240,6 +240,10 @@ std::optional<QString> canonicalGridNumber(QStringView text) {
     return out + n->exponent;
 }
 
+QString invalidNumberText() {
+    return QStringLiteral("Valor inválido: digite um número (por exemplo 7,5).");
+}
+
 double parseGridNumber(QStringView text) {
     if (const std::optional<double> v = readGridNumber(text)) return *v;
     return parseNumber(text);

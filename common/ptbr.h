@@ -45,6 +45,9 @@ std::optional<double> readGridNumber(QStringView text);
 // same number with parseNumber too.
 std::optional<QString> canonicalGridNumber(QStringView text);
 
+// What a number item or cell says when it refuses a text that is not a number.
+QString invalidNumberText();
+
 // Grid cells read as numbers: readGridNumber, or for a text that is not a number its leading
 // number as parseNumber reads it (0 when none).
 double parseGridNumber(QStringView text);

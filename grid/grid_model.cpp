@@ -380,9 +380,7 @@ GridClipboard* GridModel::clipboard() const {
     return m_ownClipboard.get();
 }
 
-QString GridModel::invalidNumberWarning() const {
-    return QStringLiteral("Valor inválido: digite um número (por exemplo 7,5).");
-}
+QString GridModel::invalidNumberWarning() const { return ptbr::invalidNumberText(); }
 
 void GridModel::setColumnNumeric(int col, bool numeric) {
     if (col < 0) return;

@@ -98,6 +98,44 @@ TEST(PtbrParse, GridDropsThousandsDots) {
     EXPECT_DOUBLE_EQ(ptbr::parseGridNumber(u"2.5"), 2.5);  // not a grouping: the decimal mark
 }
 
+// What a number item hands on: the typed digits with the decimal comma.
+TEST(PtbrParse, GridNumberTextWritesTheDecimalComma) {
+    const struct {
+        const char16_t* typed;
+        const char16_t* stored;  // nullptr: not a number
+    } cases[] = {
+        {u"7.5", u"7,5"},
+        {u"0.40", u"0,40"},
+        {u"9.27e5", u"9,27e5"},
+        {u"1.234", u"1234"},
+        {u"12.345,6", u"12345,6"},
+        {u"1.234.567", u"1234567"},
+        {u"2,10E-04", u"2,10E-04"},
+        {u"-3,5", u"-3,5"},
+        {u"+2", u"2"},
+        {u",5", u"0,5"},
+        {u"5,", u"5"},
+        {u"  8  ", u"8"},
+        {u"-.5", u"-0,5"},
+        {u"abc", nullptr},
+        {u"1.2.3", nullptr},
+        {u"12.34,5", nullptr},
+        {u"1e999", nullptr},
+        {u"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> text = ptbr::gridNumberText(c.typed);
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        if (!c.stored) {
+            EXPECT_FALSE(text.has_value());
+            continue;
+        }
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(*text, QString::fromUtf16(c.stored));
+        EXPECT_DOUBLE_EQ(ptbr::parseNumber(*text), *ptbr::readGridNumber(c.typed));
+    }
+}
+
 TEST(PtbrRoundTrip, FormatThenParse) {
     for (double v : {0.0, 0.35, -12.5, 4500.0, 1.25e-4, 7.3e8}) {
         EXPECT_NEAR(ptbr::parseNumber(ptbr::format("%1.5e", v)), v, std::abs(v) * 1e-5);
