@@ -14,6 +14,7 @@
 #include "grid/ctabela.h"
 #include "rodare/analysis/traffic_laws.h"
 #include "rodare/app/fatorveiculodlg.h"
+#include "grid/tests/typed_numbers.h"
 
 using namespace rodare;
 
@@ -104,6 +105,47 @@ TEST(CFatorVeiculoDlg, EachAxleHasItsOwnPicture) {
     EXPECT_EQ(CFatorVeiculoDlg::axleIcon(AxleSingle).size(), QSize(96, 24));
     EXPECT_NE(CFatorVeiculoDlg::axleIcon(AxleSingle).toImage(),
               CFatorVeiculoDlg::axleIcon(AxleTandemTriple).toImage());
+}
+
+// The calculator's number columns take what the grids take: the table of typed texts, typed with
+// real keys into the load and the axle count of the row.
+TEST(CFatorVeiculoDlg, TheTableOfTypedNumbersOverItsNumberColumns) {
+    App();
+    Project p = NewProject();
+    ScriptedPrompter prompter;
+    CFatorVeiculoDlg dlg(p.axleMix, prompter);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CTabela* t = dlg.table();
+    const GridModel& m = dlg.controller().grid();
+    const QString refusal = QStringLiteral("Valor inválido: digite um número (por exemplo 7,5).");
+    for (int col :
+         {int(VehicleFactorController::ColAxleFactor), int(VehicleFactorController::ColLoad)}) {
+        for (const TypedNumber& c : kTypedNumbers) {
+            const QString typed = QString::fromUtf16(c.typed);
+            SCOPED_TRACE(
+                QStringLiteral("column %1, typed \"%2\"").arg(col).arg(typed).toStdString());
+            const QString before = m.text(1, col);
+            prompter.shown.clear();
+            t->setFocus();
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(1, col).center());
+            // The first key opens the editor over the cell; the rest go where the focus went.
+            for (QChar ch : typed) {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : t;
+                QTest::keyClicks(target, QString(ch));
+            }
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : t;
+            QTest::keyClick(target, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (c.value) {
+                EXPECT_TRUE(prompter.shown.empty());
+                EXPECT_DOUBLE_EQ(m.cellNumber(1, col), *c.value);
+            } else {
+                EXPECT_EQ(prompter.texts(), QStringList{refusal});
+                EXPECT_EQ(m.text(1, col), before);
+            }
+        }
+    }
 }
 
 }  // namespace
