@@ -109,8 +109,7 @@ QVector<KeloController::PanelItem> KeloController::panelItems() const {
                      .description = texts.part(id, 1),
                      .parent = 0,
                      .readOnly = !editable,
-                     .accepted = editable && id != PanelAnalysis ? QStringLiteral("0123456789,")
-                                                                 : QString()};
+                     .number = editable && id != PanelAnalysis};
         if (id == PanelAnalysis) {
             if (FullAxleFits(m_project.load)) {
                 it.options = {T(TxtFullAxle), T(TxtHalfAxle)};

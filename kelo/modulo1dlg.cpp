@@ -100,6 +100,7 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     m_panel = new PropertyGrid(this);
     m_panel->setHeaderVisible(false);
     m_panel->setNameColumnRatio(1.8 / 3);
+    m_panel->setPrompter(&m_prompter);
     // All ten items and the description below them stay in view.
     m_panel->setMinimumHeight(335);
     loadColumn->addWidget(m_panel);

@@ -1,5 +1,8 @@
 #include "widgets/property_grid.h"
 
+#include "common/prompter.h"
+#include "common/ptbr.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -9,8 +12,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -53,11 +54,6 @@ class PropertyDelegate : public QStyledItemDelegate {
         }
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
-        if (!item->acceptedChars().isEmpty()) {
-            const QRegularExpression re(
-                QStringLiteral("[%1]*").arg(QRegularExpression::escape(item->acceptedChars())));
-            edit->setValidator(new QRegularExpressionValidator(re, edit));
-        }
         return edit;
     }
 
@@ -191,7 +187,7 @@ void PropertyItem::setOptions(const QStringList& options, bool listOnly) {
     m_options = options;
     m_listOnly = listOnly;
 }
-void PropertyItem::setAcceptedChars(const QString& chars) { m_accepted = chars; }
+void PropertyItem::setNumber(bool number) { m_number = number; }
 void PropertyItem::setButton(bool hasButton) {
     m_button = hasButton;
     if (m_node) m_grid->treeWidget()->viewport()->update();
@@ -314,7 +310,7 @@ void PropertyGrid::setRows(const PropertyRows& rows) {
                                  : addItem(parent, row.id, row.label, row.value, row.description);
         item->setData(row.data);
         if (!row.options.isEmpty()) item->setOptions(row.options, true);
-        if (!row.accepted.isEmpty()) item->setAcceptedChars(row.accepted);
+        if (row.number) item->setNumber(true);
         if (row.readOnly) item->setReadOnly(true);
         if (!row.enabled) item->setEnabled(false);
         if (row.button) item->setButton(true);
@@ -407,8 +403,26 @@ QRect PropertyGrid::buttonRect(PropertyItem* item) const {
 
 QString PropertyGrid::descriptionText() const { return m_descText->text(); }
 
-void PropertyGrid::commitValue(PropertyItem* item, const QString& text) {
-    if (!item || text == item->value()) return;
+void PropertyGrid::commitValue(PropertyItem* item, const QString& typed) {
+    if (!item || typed == item->value()) return;
+    QString text = typed;
+    if (item->isNumber()) {
+        const std::optional<QString> number = ptbr::gridNumberText(typed);
+        if (!number) {
+            // Said after the editor has closed, as a grid cell does: a box opened while the view
+            // is still taking the editor's text would pull the focus from under it.
+            if (m_prompter)
+                QMetaObject::invokeMethod(
+                    this,
+                    [prompter = m_prompter] {
+                        prompter->message(ptbr::invalidNumberText(), Prompter::Icon::Warning);
+                    },
+                    Qt::QueuedConnection);
+            return;
+        }
+        text = *number;
+        if (text == item->value()) return;
+    }
     item->setValue(text);
     emit valueChanged(item->id(), text);
     emit itemValueChanged(item);

@@ -4,7 +4,10 @@
 // Groups (with a description, optionally nested, collapsed or expanded) hold items. An item has
 // an id (the text-table number the programs use), a label, a text value, a description shown in
 // the pane below the list, and a kind of editing:
-//   - free text, or text limited to accepted characters ("0123456789,");
+//   - free text, or a number: the typed text is read as ptbr::readGridNumber reads a grid cell
+//     ("7.5" is 7,5, "1.234" is 1234) and handed on with the decimal comma ("7,5"); a text that
+//     is not a number is refused with ptbr::invalidNumberText() (through the prompter) and the
+//     item keeps its value;
 //   - options: a list to choose from (`listOnly`: cannot be typed into);
 //   - read-only (shown normally, not editable) or disabled (greyed, not editable);
 //   - a button ("..." at the right of the value) that emits buttonClicked.
@@ -14,10 +17,11 @@
 //
 //   auto* g = grid->addGroup("DADOS DO TRÁFEGO", "Dados do carregamento");
 //   grid->addItem(g, 1516, "Tipo de Via:", roadName, help)->setOptions(roadNames);
-//   grid->addItem(g, 10039, "VMD (1º ano):", "2000", help)->setAcceptedChars("0123456789");
+//   grid->addItem(g, 10039, "VMD (1º ano):", "2000", help)->setNumber(true);
 //   auto* fv = grid->addItem(g, 10040, "FV:", "1,000", help);
 //   fv->setReadOnly(true); fv->setButton(true);
 //   grid->addItem(g, 10036, "N Anual da faixa:", "1,10e+06")->setEnabled(false);
+//   grid->setPrompter(&prompter);  // where a refused number is said
 //   connect(grid, &PropertyGrid::valueChanged, this, &Estrutura::onPropertyChanged);
 //   connect(grid, &PropertyGrid::buttonClicked, this, &Estrutura::onPropertyButton);
 
@@ -28,6 +32,7 @@
 
 #include "widgets/property_row.h"
 
+class Prompter;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -58,8 +63,8 @@ class PropertyItem {
     void setOptions(const QStringList& options, bool listOnly = true);
     QStringList options() const { return m_options; }
     bool isListOnly() const { return m_listOnly; }
-    void setAcceptedChars(const QString& chars);  // empty: any text
-    QString acceptedChars() const { return m_accepted; }
+    void setNumber(bool number);  // typed as a number, other text refused
+    bool isNumber() const { return m_number; }
     void setButton(bool hasButton);
     bool hasButton() const { return m_button; }
     void setExpanded(bool expanded);
@@ -78,9 +83,10 @@ class PropertyItem {
     std::vector<PropertyItem*> m_children;
     bool m_group;
     int m_id = 0, m_data = 0;
-    QString m_label, m_value, m_original, m_description, m_accepted;
+    QString m_label, m_value, m_original, m_description;
     QStringList m_options;
     bool m_listOnly = true, m_readOnly = false, m_enabled = true, m_button = false;
+    bool m_number = false;
 };
 
 class PropertyGrid : public QWidget {
@@ -114,6 +120,9 @@ class PropertyGrid : public QWidget {
     double nameColumnRatio() const { return m_ratio; }
     void setHeaderVisible(bool visible);       // off by default
     void setDescriptionVisible(bool visible);  // the pane below the list; on by default
+    // Says that a number item refused a text; without one the text is refused silently.
+    void setPrompter(Prompter* prompter) { m_prompter = prompter; }
+    Prompter* prompter() const { return m_prompter; }
 
     // Opens the item's editor as a click on its value would.
     void editItem(PropertyItem* item);
@@ -129,6 +138,7 @@ class PropertyGrid : public QWidget {
 
     // Used by the editors.
     PropertyItem* itemFor(const QTreeWidgetItem* node) const;
+    // A text typed or chosen in `item`: a number item takes it in its stored form or refuses it.
     void commitValue(PropertyItem* item, const QString& text);
     void emitButton(PropertyItem* item);
 
@@ -154,4 +164,5 @@ class PropertyGrid : public QWidget {
     PropertyRows m_rows;                    // what setRows() drew, while nothing else was added
     std::vector<PropertyItem*> m_rowItems;  // the item of each of those rows
     double m_ratio = 0.5;
+    Prompter* m_prompter = nullptr;
 };

@@ -15,7 +15,7 @@ struct PropertyRow {
     bool enabled = true;    // false: greyed
     bool readOnly = false;  // shown normally, not editable
     QStringList options{};  // chosen from these, not typed
-    QString accepted{};     // accepted characters; empty: any
+    bool number = false;    // typed as a number (ptbr::readGridNumber), other text refused
     bool button = false;    // a "..." button
     bool expanded = true;   // of a group
 

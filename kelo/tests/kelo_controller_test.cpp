@@ -193,7 +193,7 @@ TEST(kelo_Controller, PanelRowsSayHowEachItemIsEdited) {
         if (r.id == PanelAnalysis)
             EXPECT_FALSE(r.options.isEmpty());
         else
-            EXPECT_EQ(r.accepted, computed ? "" : "0123456789,") << r.id;
+            EXPECT_EQ(r.number, !computed) << r.id;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "widgets/about_box.h"
 #include "widgets/property_grid.h"
 #include "widgets/status_line.h"
+#include "widgets/tests/typed_numbers_in_property_grid.h"
 
 using namespace kelo;
 
@@ -539,4 +540,33 @@ TEST(kelo_Window, NumbersTypedWithADotAreKeptWithTheDecimalComma) {
     EXPECT_TRUE(bytes.contains("\r\n1;8,5;2,4;LINEAR;4500;0,0;0,0;0,0;0,0;0,30;0,0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n2;18,0;1,8;LINEAR;800;0,0;0,0;0,0;0,0;0,33;0,0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n1;16,200000;0,000000;10,500000;"));
+// "0.7" typed as the pressure was 7 MPa.
+TEST(kelo_Window, ADotTypedInTheLoadPanelIsTheDecimalMark) {
+    App();
+    Window w;
+    PropertyGrid* panel = w.dlg.loadPanel();
+    ASSERT_NE(panel->prompter(), nullptr) << "a refused number is said";
+    ScriptedPrompter prompter;
+    panel->setPrompter(&prompter);
+    TypeIntoItem(*panel, PanelPressure, QStringLiteral("0.7"));
+    EXPECT_DOUBLE_EQ(w.p().load.loads.pressure, 0.7);
+    EXPECT_EQ(panel->value(PanelPressure), "0,70");
+    TypeIntoItem(*panel, PanelAxleLoad, QStringLiteral("10.5"));
+    EXPECT_DOUBLE_EQ(w.p().load.axleLoad, 10.5);
+    EXPECT_EQ(panel->value(PanelAxleLoad), "10,50");
+    EXPECT_TRUE(prompter.shown.empty());
+    TypeIntoItem(*panel, PanelPressure, QStringLiteral("0,7 MPa"));
+    EXPECT_EQ(prompter.texts(), QStringList{"Valor inválido: digite um número (por exemplo 7,5)."});
+    EXPECT_DOUBLE_EQ(w.p().load.loads.pressure, 0.7);
+}
+
+TEST(kelo_Window, TheTableOfTypedNumbersOverEveryNumberItemOfTheLoadPanel) {
+    App();
+    Window w;
+    PropertyGrid* panel = w.dlg.loadPanel();
+    ScriptedPrompter prompter;
+    panel->setPrompter(&prompter);
+    EXPECT_EQ(EditableNumberItems(*panel), (QList<int>{PanelAxleLoad, PanelWheelLoad, PanelPressure,
+                                                       PanelTy, PanelTx, PanelLx}));
+    TypeEveryNumberIntoEveryNumberItem(*panel, prompter);
 }

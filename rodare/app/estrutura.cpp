@@ -87,9 +87,11 @@ Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library
     m_traffic = new PropertyGrid;
     m_traffic->setToolTip(rodare::ProgramText(rodare::TextTrafficTableTip));
     m_traffic->setNameColumnRatio(0.5);
+    m_traffic->setPrompter(&prompter);
     framed(rodare::ProgramText(rodare::TextTrafficFrame), m_traffic);
     m_layer = new PropertyGrid;
     m_layer->setNameColumnRatio(0.5);
+    m_layer->setPrompter(&prompter);
     framed(rodare::ProgramText(rodare::TextSelectedLayerFrame), m_layer);
     m_summary = new QPlainTextEdit;
     m_summary->setReadOnly(true);

@@ -26,6 +26,7 @@ Modelos::Modelos(rodare::AnalysisParameters& parameters, Prompter& prompter, QWi
     m_grid = new PropertyGrid(this);
     m_grid->setHeaderVisible(false);
     m_grid->setNameColumnRatio(1.8 / 4);
+    m_grid->setPrompter(&prompter);
     m_grid->treeWidget()->setToolTip(rodare::ProgramText(rodare::TextModelsGridTip));
     m_grid->treeWidget()->viewport()->installEventFilter(this);
 

@@ -50,19 +50,23 @@ QVector<ModelsController::ViewItem> ModelsController::view(int viewData) const {
                  .label = Label(id),
                  .value = CalibrationValue(m_parameters, id),
                  .description = Description(id),
-                 .parent = fatigue});
+                 .parent = fatigue,
+                 // The choice is a word ("GERAL"); the coefficients are numbers.
+                 .number = id != ParamCalibrationChoice});
         const int rut = add({.group = true, .label = ProgramText(TextRutCalibration)});
         add({.id = TextTransferFunction,
              .label = Label(TextTransferFunction),
              .value = QStringLiteral("1,0"),
              .description = Description(TextTransferFunction),
-             .parent = rut});
+             .parent = rut,
+             .number = true});
         // The item always opens at the default, whatever the list holds (see the test).
         add({.id = ParamRutCv,
              .label = Label(ParamRutCv),
              .value = QStringLiteral("50,0"),
              .description = Description(ParamRutCv),
-             .parent = rut});
+             .parent = rut,
+             .number = true});
         return v;
     }
     if (!m_project || viewData < 0 || viewData >= std::min(m_project->layerCount, MaxLayers))

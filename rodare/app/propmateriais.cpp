@@ -26,6 +26,7 @@ PropMateriais::PropMateriais(rodare::MaterialsLibrary& library, int mode, Prompt
     m_grid = new PropertyGrid(this);
     m_grid->setHeaderVisible(false);
     m_grid->setNameColumnRatio(0.5);
+    m_grid->setPrompter(&prompter);
     m_grid->treeWidget()->setToolTip(rodare::ProgramText(rodare::TextMaterialGridTip));
 
     m_save = new QPushButton(rodare::ProgramText(rodare::TextMaterialSave), this);

@@ -8,13 +8,6 @@
 
 namespace rodare {
 
-namespace {
-
-const QString kNumberChars = QStringLiteral("0123456789,");
-const QString kDigits = QStringLiteral("0123456789");
-
-}  // namespace
-
 StructureController::StructureController(Project& project, MaterialsLibrary& library,
                                          Prompter& prompter, QObject* parent)
     : QObject(parent), m_project(project), m_library(library), m_prompter(prompter) {
@@ -332,14 +325,14 @@ QString StructureController::trafficValue(int id) const {
 
 PropertyRows StructureController::trafficPanel() const {
     PropertyRows rows;
-    auto item = [&](int id, int parent, bool editable, const QString& accepted = {}) {
+    auto item = [&](int id, int parent, bool editable, bool number = false) {
         rows.push_back({.id = id,
                         .label = TextLabel(id),
                         .value = trafficValue(id),
                         .description = TextHelp(id),
                         .parent = parent,
                         .readOnly = !editable,
-                        .accepted = accepted});
+                        .number = number});
         return int(rows.size()) - 1;
     };
     rows.push_back({.group = true,
@@ -357,13 +350,13 @@ PropertyRows StructureController::trafficPanel() const {
     PropertyRow& road = rows[item(TextRoadClassItem, traffic, true)];
     for (int c = RoadClassArterialPrincipal; c <= RoadClassLocal; ++c)
         road.options << ProgramText(c);
-    item(TextVmd, traffic, true, kDigits);
+    item(TextVmd, traffic, true, true);
     rows[item(TextFv, traffic, false)].button = true;
-    item(TextNAnnual, traffic, true, QStringLiteral("0123456789,eE+"));
-    item(TextLanePercent, traffic, true, kDigits);
+    item(TextNAnnual, traffic, true, true);
+    item(TextLanePercent, traffic, true, true);
     rows[item(TextNAnnualLane, traffic, false)].enabled = false;
-    item(TextGrowth, traffic, true, kNumberChars);
-    item(TextPeriodItem, traffic, true, kDigits);
+    item(TextGrowth, traffic, true, true);
+    item(TextPeriodItem, traffic, true, true);
     item(TextNTotal, traffic, false);
     return rows;
 }

@@ -1,6 +1,8 @@
 #include "rodare/project/layer_parameters.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/ptbr.h"
 #include "rodare/project/layer_rules.h"
@@ -10,11 +12,20 @@ namespace rodare {
 
 namespace {
 
-const QString kNumberChars = QStringLiteral("0123456789,");
-// Regression coefficients of the modulus models may be negative (k2, k3 of a fine soil).
-const QString kCoefficientChars = QStringLiteral("0123456789,-");
-
 constexpr int kModelChoices[] = {ModulusLinear, ModulusDynamic, ModulusNonLinear, ModulusSigmoidal};
+
+// The property and model entries that hold a quantity: density, optimum moisture, CBR, degree of
+// compaction, cement content, compressive strength, penetration, Ao, VTSo, voids, binder content,
+// RBV, passing the four sieves, additive content, expansion, Los Angeles abrasion, tensile
+// strength, the survey values of an existing layer, MCT c' and e', flow number, the modulus
+// spread, the regression coefficients (k1 to k5, c1, c2) and the fatigue curve's. The others are
+// words: description, compaction energy, MCT group, grading, binder, additives, stabilizer,
+// standard, test, laboratory.
+constexpr int kNumberEntries[] = {11265, 11266, 11267, 11269, 11272, 11273, 11275, 11276, 11277,
+                                  11278, 11279, 11280, 11281, 11282, 11283, 11284, 11286, 11290,
+                                  11291, 11294, 11303, 11304, 11305, 11306, 11307, 11308, 11310,
+                                  11311, 11320, 11538, 11539, 11540, 11541, 11553, 11554, 11555,
+                                  11556, 11557, 11558, 11559, 12001, 12002, 12003};
 
 }  // namespace
 
@@ -70,6 +81,10 @@ bool SetLayerNumber(PavementLayer& l, int id, double v) {
         default:
             return false;
     }
+}
+
+bool IsNumberEntry(int id) {
+    return std::ranges::find(kNumberEntries, id) != std::end(kNumberEntries);
 }
 
 int StoringBlockOfModelType(int modelType) {
@@ -153,13 +168,13 @@ PropertyRows LayerRows(const PavementLayer& w, int mode) {
          .label = TextLabel(ParamThickness),
          .value = ptbr::format("%1.1f", w.thickness),
          .parent = params,
-         .accepted = kNumberChars});
+         .number = true});
     add({.id = ParamPoisson,
          .label = TextLabel(ParamPoisson),
          .value = ptbr::format("%1.2f", w.poisson),
          .parent = params,
          .enabled = editable,
-         .accepted = kNumberChars});
+         .number = true});
     if (w.family == FamilySubgrade || w.family == FamilyExistingSubgrade) {
         // A subgrade has no layer below to be bonded to.
         add({.id = ParamContact,
@@ -190,7 +205,7 @@ PropertyRows LayerRows(const PavementLayer& w, int mode) {
              .value = ptbr::format(fmt, value),
              .parent = modulus,
              .enabled = editable,
-             .accepted = kCoefficientChars});
+             .number = true});
     };
     if (w.modulusModel == ModulusNonLinear) {
         number(ParamK1, "%1.2f", w.k1);
@@ -211,14 +226,13 @@ PropertyRows LayerRows(const PavementLayer& w, int mode) {
         const ParamEntry& p = w.properties.entries[e];
         // A cleared slot's entries have id 0: nothing after them either.
         if (p.id == BlankParamId || p.id == 0) break;
-        const bool digits = p.id == ParamMilledThickness || p.id == ParamFieldThickness;
         add({.id = p.id,
              .label = TextLabel(p.id),
              .value = p.value,
              .description = TextHelp(p.id),
              .parent = props,
              .enabled = editable,
-             .accepted = digits ? kNumberChars : QString()});
+             .number = IsNumberEntry(p.id)});
     }
 
     if (w.family == FamilySurfaceTreatment) return v;
@@ -246,7 +260,8 @@ PropertyRows LayerRows(const PavementLayer& w, int mode) {
                  .description = TextHelp(p.id),
                  .parent = g,
                  .data = block.modelType,
-                 .enabled = editable && p.id != TextModelName});
+                 .enabled = editable && p.id != TextModelName,
+                 .number = IsNumberEntry(p.id)});
         }
         if (block.modelType == ModelFatigueCurve) {
             add({.id = TextFatigueClass,

@@ -17,6 +17,11 @@ namespace rodare {
 // or a model coefficient), which leaves the layer as it was.
 bool SetLayerNumber(PavementLayer& layer, int id, double value);
 
+// A property-list or model entry that holds a quantity (density, tensile strength, milled
+// thickness, a model coefficient ...): typed as a number. The others (description, standard,
+// binder, additive, laboratory, test) are words.
+bool IsNumberEntry(int id);
+
 // The model block (0, 1) that the coefficients of a model group of this type are stored in; -1
 // for a type whose group does not store edits.
 int StoringBlockOfModelType(int modelType);

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     props
         .addItem(traffic, 10039, QStringLiteral("VMD (1º ano):"), QStringLiteral("2000"),
                  QStringLiteral("Volume médio diário de veículos comerciais no primeiro ano"))
-        ->setAcceptedChars(QStringLiteral("0123456789"));
+        ->setNumber(true);
     auto* fv = props.addItem(traffic, 10040, QStringLiteral("FV:"), QStringLiteral("1,000"),
                              QStringLiteral("Fator de veículo"));
     fv->setReadOnly(true);

@@ -225,3 +225,41 @@ TEST(rodare_Estrutura, TrafficValueOutOfRangeIsRestored) {
     EXPECT_EQ(g->value(10038), "1,00e+07");
     EXPECT_EQ(changed.count(), 2);
 }
+
+// --- numbers typed into the panels ---------------------------------------------------------------
+
+#include "widgets/tests/typed_numbers_in_property_grid.h"
+
+// A dot typed into a traffic item is the decimal mark: 2,5 % a year over 10 years multiplies the
+// 5,00e+05 lane passes by (1,025^10 - 1) / 0,025 = 11,2034.
+TEST(rodare_Estrutura, ADotTypedInTheTrafficPanelIsTheDecimalMark) {
+    Page p;
+    PropertyGrid* g = p.page->trafficGrid();
+    ASSERT_EQ(g->value(10038), "5,00e+06");
+    TypeIntoItem(*g, 10037, QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(p.project.traffic.growthPercent, 2.5);
+    EXPECT_EQ(g->value(10037), "2,5");
+    EXPECT_EQ(g->value(10038), "5,60e+06");
+    TypeIntoItem(*g, 10035, QStringLiteral("9.27e5"));
+    EXPECT_DOUBLE_EQ(p.project.traffic.nAnnual, 9.27e5);
+    EXPECT_EQ(g->value(10035), "9,27e+05");
+    EXPECT_EQ(g->value(10038), "1,04e+07");
+    TypeIntoItem(*g, 10039, QStringLiteral("2.000"));  // thousands
+    EXPECT_DOUBLE_EQ(p.project.traffic.vmd, 2000);
+    EXPECT_TRUE(p.prompter.shown.empty());
+    TypeIntoItem(*g, 10037, QStringLiteral("2,5%"));
+    EXPECT_EQ(p.prompter.texts(),
+              QStringList{"Valor inválido: digite um número (por exemplo 7,5)."});
+    EXPECT_DOUBLE_EQ(p.project.traffic.growthPercent, 2.5);
+    EXPECT_EQ(g->value(10037), "2,5");
+}
+
+TEST(rodare_Estrutura, TheTableOfTypedNumbersOverEveryNumberItemOfThePanels) {
+    Page p;
+    EXPECT_EQ(EditableNumberItems(*p.page->trafficGrid()),
+              (QList<int>{10039, 10035, 1519, 10037, 1518}));
+    TypeEveryNumberIntoEveryNumberItem(*p.page->trafficGrid(), p.prompter);
+    // A library material: only its thickness is typed here.
+    EXPECT_EQ(EditableNumberItems(*p.page->layerGrid()), QList<int>{ParamThickness});
+    TypeEveryNumberIntoEveryNumberItem(*p.page->layerGrid(), p.prompter);
+}

@@ -58,7 +58,7 @@ TEST_F(MaterialEditor, OpensOnTheFamilyListWithTheLayersMaterialSelected) {
     const auto rows = c.rows();
     EXPECT_EQ(rows[0].label, QStringLiteral("CONCRETO ASFÁLTICO"));
     EXPECT_EQ(find(rows, ParamThickness)->value, QStringLiteral("10,0"));
-    EXPECT_EQ(find(rows, ParamThickness)->accepted, QStringLiteral("0123456789,"));
+    EXPECT_TRUE(find(rows, ParamThickness)->number);
     EXPECT_EQ(find(rows, ParamModulusModel)->options, QStringList{"Resiliente Linear"});
 }
 

@@ -11,7 +11,9 @@
 
 #include "common/prompter.h"
 #include "rodare/app/modelos.h"
+#include "rodare/project/rodare_texts.h"
 #include "widgets/property_grid.h"
+#include "widgets/tests/typed_numbers_in_property_grid.h"
 
 using namespace rodare;
 
@@ -131,6 +133,46 @@ TEST(Modelos, EscapeDoesNotLeaveThePage) {
     page.show();
     QTest::keyClick(&page, Qt::Key_Escape);
     EXPECT_TRUE(page.isVisible());
+}
+
+// "0.3737" typed as coefficient B was stored as typed, and the analysis read it as 0.
+TEST(Modelos, ACalibrationNumberTypedWithADotIsStoredWithTheComma) {
+    App();
+    AnalysisParameters params = AnalysisParameters::defaults();
+    ScriptedPrompter prompter;
+    Modelos page(params, prompter);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    TypeIntoItem(*page.grid(), ParamCalibrationB, QStringLiteral("0.3737"));
+    EXPECT_EQ(params.value(ParamCalibrationB), QStringLiteral("0,3737"));
+    EXPECT_DOUBLE_EQ(params.number(ParamCalibrationB), 0.3737);
+    TypeIntoItem(*page.grid(), ParamCalibrationA, QStringLiteral("1.993,7"));
+    EXPECT_EQ(params.value(ParamCalibrationA), QStringLiteral("1993,7"));
+    EXPECT_TRUE(prompter.shown.empty());
+    TypeIntoItem(*page.grid(), ParamCalibrationA, QStringLiteral("A"));
+    EXPECT_EQ(prompter.texts(), QStringList{"Valor inválido: digite um número (por exemplo 7,5)."});
+    EXPECT_EQ(params.value(ParamCalibrationA), QStringLiteral("1993,7"));
+    // The calibration's choice is a word.
+    TypeIntoItem(*page.grid(), ParamCalibrationChoice, QStringLiteral("REGIONAL"));
+    EXPECT_EQ(params.value(ParamCalibrationChoice), QStringLiteral("REGIONAL"));
+}
+
+TEST(Modelos, TheTableOfTypedNumbersOverEveryNumberItem) {
+    App();
+    AnalysisParameters params = AnalysisParameters::defaults();
+    ScriptedPrompter prompter;
+    Project project = TwoLayers();
+    Modelos page(params, prompter);
+    page.setProject(&project);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(EditableNumberItems(*page.grid()),
+              (QList<int>{ParamCalibrationA, ParamCalibrationB, ParamErrorCurveA, ParamErrorCurveB,
+                          TextTransferFunction, ParamRutCv}));
+    TypeEveryNumberIntoEveryNumberItem(*page.grid(), prompter);
+    // A layer's coefficients are there to be read, not typed.
+    page.tree()->setCurrentItem(page.tree()->topLevelItem(0)->child(0));
+    EXPECT_TRUE(EditableNumberItems(*page.grid()).isEmpty());
 }
 
 }  // namespace

@@ -68,9 +68,10 @@ TEST(rodare_LayerParameters, RowsFollowTheLibraryEntry) {
     EXPECT_TRUE(Find(user, ParamK3)->enabled);
     EXPECT_FALSE(Find(fixed, ParamK3)->enabled) << "a library material is greyed";
     EXPECT_TRUE(Find(fixed, ParamThickness)->enabled) << "the thickness is always typed";
-    // A fine soil's k3 is negative: the coefficient items take a minus sign.
-    EXPECT_TRUE(Find(user, ParamK3)->accepted.contains(u'-'));
-    EXPECT_FALSE(Find(user, ParamPoisson)->accepted.contains(u'-'));
+    // Typed as numbers, a fine soil's negative k3 among them.
+    for (int id : {ParamThickness, ParamPoisson, ParamK1, ParamK2, ParamK3, ParamK4})
+        EXPECT_TRUE(Find(user, id)->number) << id;
+    EXPECT_FALSE(Find(user, ParamMaterialName)->number);
     EXPECT_EQ(Find(user, ParamCoefK1)->data, ModelPermanentDeformation);
 }
 
