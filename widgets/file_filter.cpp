@@ -33,3 +33,10 @@ QString firstFilterExtension(const QString& pipeFilter) {
     const QString ext = first.mid(dot + 1);
     return ext.contains(u'*') || ext.contains(u'?') ? QString() : ext;
 }
+
+QString WithExtension(const QString& name, const QString& extension) {
+    if (name.isEmpty() || extension.isEmpty() ||
+        name.endsWith(u'.' + extension, Qt::CaseInsensitive))
+        return name;
+    return name.endsWith(u'.') ? name + extension : name + u'.' + extension;
+}

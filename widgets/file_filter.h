@@ -11,3 +11,8 @@ QString qtFileFilter(const QString& pipeFilter);
 
 // The first pattern's extension of the first pair without the dot ("pKL"), or "".
 QString firstFilterExtension(const QString& pipeFilter);
+
+// A name typed into a save dialog with the extension ("pvt") added unless it already ends with it
+// (in any case): "2.5" -> "2.5.pvt", "trecho" -> "trecho.pvt", "x.PVT" stays. Qt adds its default
+// suffix only to a name without a dot. Empty names and extensions are returned as they are.
+QString WithExtension(const QString& name, const QString& extension);

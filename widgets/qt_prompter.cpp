@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
@@ -29,6 +30,32 @@ QMessageBox::Icon qtIcon(Prompter::Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Qt's own dialog, the same on every desktop, whose save side ends a typed name with the
+// extension ("2.5" is "2.5.pvt", which Qt's default suffix leaves alone for its dot) before it
+// asks whether to replace the file.
+class FileDialog : public QFileDialog {
+  public:
+    FileDialog(QWidget* parent, const QString& extension)
+        : QFileDialog(parent), m_extension(extension) {
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && name) {
+            const QString typed = name->text().trimmed();
+            // A folder's name opens the folder.
+            if (!typed.isEmpty() && !QFileInfo(directory().absoluteFilePath(typed)).isDir())
+                name->setText(WithExtension(typed, m_extension));
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    QString m_extension;
+};
+
 }  // namespace
 
 Prompter::Answer QtPrompter::message(const QString& text, Icon icon, Buttons buttons,
@@ -73,7 +100,7 @@ Prompter::Answer QtPrompter::message(const QString& text, Icon icon, Buttons but
 
 QString QtPrompter::fileDialog(bool save, const QString& filter, const QString& defaultExt,
                                const QString& initialName) {
-    QFileDialog dlg(m_parent);
+    FileDialog dlg(m_parent, defaultExt);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setNameFilter(qtFileFilter(filter));

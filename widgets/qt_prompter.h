@@ -4,8 +4,9 @@
 // Message boxes get the caption given, or the application's display name when it is empty
 // (set it with QGuiApplication::setApplicationDisplayName to "Kelo", "Curvalis", ...), the icon
 // asked for, and Portuguese buttons ("OK", "Cancelar", "Sim", "Não"). File dialogs take the
-// "Name (*.ext)|*.ext|" filter; `defaultExt` ("pKL") is appended to a typed name without one; an
-// `initialName` with wildcards ("*.pKL") only selects the filter. Saving asks before overwriting.
+// "Name (*.ext)|*.ext|" filter; `defaultExt` ("pKL") is appended to a saved name that does not
+// end with it ("2.5" is saved as "2.5.pKL"); an `initialName` with wildcards ("*.pKL") only
+// selects the filter. Saving asks before overwriting the file with its extension.
 // shellOpen hands the local file to the desktop's opener and reports whether that succeeded.
 //
 //   QtPrompter prompter(this);          // a window member; `this` parents the dialogs

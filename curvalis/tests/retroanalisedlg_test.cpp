@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProgressBar>
@@ -31,6 +32,7 @@
 #include "grid/ctabela.h"
 #include "widgets/about_box.h"
 #include "widgets/status_line.h"
+#include "widgets/tests/dialog_watch.h"
 
 using namespace curvalis;
 using namespace curvalis::window_test;
@@ -414,4 +416,22 @@ TEST(curvalis_Window, SaveAfterImportAsksForANameThenOpenReadsItBack) {
     EXPECT_EQ(w.list()->topLevelItemCount(), 0);
     EXPECT_FALSE(w.dlg.command(CmdSave)->isEnabled());
     EXPECT_EQ(w.dlg.statusLine()->text(1), QString());
+}
+
+// "2.5" was saved without ".bac".
+TEST(curvalis_Window, SaveAsANameWithADotAddsTheExtension) {
+    App();
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, false);
+    CRetroAnaliseDlg dlg;  // its own prompter: the real file dialog
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.startUp(path);
+    DialogWatch dialogs;
+    dialogs.answer = [&](QDialog* d) { TypeIntoFileDialog(d, "2.5", dir.path()); };
+    dlg.command(CmdSaveAs)->trigger();
+    EXPECT_EQ(dialogs.titles, QStringList{"Salvar como"});
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("2.5.bac"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("2.5"))));
+    EXPECT_EQ(ReadProject(dir.filePath(QStringLiteral("2.5.bac"))).basins.size(), 5u);
 }

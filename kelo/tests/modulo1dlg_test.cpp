@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "grid/ctabela.h"
 #include "kelo/kelo_batch.h"
@@ -24,6 +26,7 @@
 #include "widgets/about_box.h"
 #include "widgets/property_grid.h"
 #include "widgets/status_line.h"
+#include "widgets/tests/dialog_watch.h"
 #include "widgets/tests/typed_numbers_in_property_grid.h"
 
 using namespace kelo;
@@ -569,4 +572,21 @@ TEST(kelo_Window, TheTableOfTypedNumbersOverEveryNumberItemOfTheLoadPanel) {
     EXPECT_EQ(EditableNumberItems(*panel), (QList<int>{PanelAxleLoad, PanelWheelLoad, PanelPressure,
                                                        PanelTy, PanelTx, PanelLx}));
     TypeEveryNumberIntoEveryNumberItem(*panel, prompter);
+}
+
+// "2.5" was saved without ".pKL".
+TEST(kelo_Window, SaveAsANameWithADotAddsTheExtension) {
+    App();
+    QTemporaryDir dir;
+    Window w;
+    DialogWatch dialogs;
+    dialogs.answer = [&](QDialog* d) { TypeIntoFileDialog(d, "2.5", dir.path()); };
+    QAction* saveAs = nullptr;
+    for (QAction* a : w.dlg.actions())
+        if (a->text() == QStringLiteral("Salvar &como...")) saveAs = a;
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    EXPECT_EQ(dialogs.titles, QStringList{"Salvar como"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"2.5.pKL"});
+    EXPECT_EQ(w.dlg.statusLine()->text(1), dir.filePath(QStringLiteral("2.5.pKL")));
 }

@@ -34,3 +34,29 @@ TEST(widgets_file_filter, FirstExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(widgets_file_filter, ASavedNameEndsWithItsExtension) {
+    struct {
+        const char *name, *extension, *saved;
+    } const cases[] = {
+        {"2.5", "pvt", "2.5.pvt"},  // a dot in the name is no extension
+        {"trecho", "pvt", "trecho.pvt"},
+        {"/dados/BR-101 km 12.300", "pKL", "/dados/BR-101 km 12.300.pKL"},
+        {"secao.bac", "bac", "secao.bac"},
+        {"secao.BAC", "bac", "secao.BAC"},
+        {"eixo.pkl", "pKL", "eixo.pkl"},
+        {"relatorio.pvt", "csv", "relatorio.pvt.csv"},
+        {"2.", "pvt", "2.pvt"},
+        {"x.pvt.", "pvt", "x.pvt.pvt"},
+        {"", "pvt", ""},
+        {"nome", "", "nome"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithExtension(QString::fromUtf8(c.name), QString::fromUtf8(c.extension)),
+                  QString::fromUtf8(c.saved))
+            << c.name;
+}
+
+}  // namespace

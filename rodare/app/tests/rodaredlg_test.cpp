@@ -43,6 +43,7 @@
 #include "rodare/app/report_preview.h"
 #include "rodare/project/tests/test_library.h"
 #include "widgets/status_line.h"
+#include "widgets/tests/dialog_watch.h"
 
 using namespace rodare;
 using rodare::testing::TestLibrary;
@@ -335,6 +336,24 @@ TEST(RodareWindow, TheWindowKeysWinOverATextBox) {
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(dialogShown);
     EXPECT_FALSE(name->hasSelectedText());
+}
+
+// "2.5" was saved without ".pvt", and the open dialog, which lists "*.pvt", did not show it.
+TEST(RodareWindow, SaveAsANameWithADotAddsTheExtension) {
+    Window w;
+    DialogWatch dialogs;
+    dialogs.answer = [&](QDialog* d) {
+        if (qobject_cast<QFileDialog*>(d)) return TypeIntoFileDialog(d, "2.5", w.work.path());
+        d->reject();
+    };
+    QAction* saveAs = w.dlg.findChild<QAction*>(QStringLiteral("saveAs"));
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    EXPECT_EQ(dialogs.titles, QStringList{"Salvar como"});
+    EXPECT_TRUE(QFile::exists(w.work.filePath(QStringLiteral("2.5.pvt"))));
+    EXPECT_FALSE(QFile::exists(w.work.filePath(QStringLiteral("2.5"))));
+    EXPECT_EQ(QDir(w.work.path()).entryList({QStringLiteral("*.pvt")}), QStringList{"2.5.pvt"});
+    EXPECT_EQ(w.status()->text(1), w.work.filePath(QStringLiteral("2.5.pvt")));
 }
 
 // "Propriedades" opens the material editor on the highlighted layer; Cancel leaves the layer as
