@@ -435,3 +435,25 @@ TEST(curvalis_Window, SaveAsANameWithADotAddsTheExtension) {
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("2.5"))));
     EXPECT_EQ(ReadProject(dir.filePath(QStringLiteral("2.5.bac"))).basins.size(), 5u);
 }
+
+// Ctrl+A in a cell being typed into selects its text; elsewhere it is "Abrir".
+TEST(curvalis_Window, CtrlASelectsTheTextOfACellEditorAndOpensElsewhere) {
+    App();
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, false);
+    Window w(path);
+    w.clickBasin(1);
+    w.prompter.fileNames.push_back(path);
+    CTabela* t = w.dlg.structureTable();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, w.cellCentre(t, 2, kColThickness));
+    QTest::keyClicks(t, QStringLiteral("1"));
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(cell));
+    QTest::keyClicks(cell, QStringLiteral("8,5"));
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<QLineEdit*>(cell)->selectedText(), QStringLiteral("18,5"));
+    EXPECT_EQ(w.prompter.fileNames.size(), 1u) << "no open dialog";
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QTest::keyClick(w.list(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(w.prompter.fileNames.empty()) << "the open dialog was asked for a file";
+}

@@ -574,6 +574,39 @@ TEST(kelo_Window, TheTableOfTypedNumbersOverEveryNumberItemOfTheLoadPanel) {
     TypeEveryNumberIntoEveryNumberItem(*panel, prompter);
 }
 
+// Ctrl+A in the field being typed into selects its text; elsewhere it is "Abrir...".
+TEST(kelo_Window, CtrlASelectsTheTextOfATextFieldAndOpensElsewhere) {
+    App();
+    Window w;
+    DialogWatch dialogs;
+    dialogs.answer = AnswerNoAndCancel;
+    CTabela* points = w.dlg.pointTable();
+    points->setFocus();
+    QTest::mouseClick(points->viewport(), Qt::LeftButton, {}, points->cellRect(1, 1).center());
+    QTest::keyClicks(points, QStringLiteral("1"));
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(cell));
+    QTest::keyClicks(cell, QStringLiteral("6,2"));
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<QLineEdit*>(cell)->selectedText(), QStringLiteral("16,2"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    PropertyGrid* panel = w.dlg.loadPanel();
+    panel->editItem(panel->item(PanelPressure));
+    QLineEdit* item = nullptr;
+    for (QLineEdit* e : panel->treeWidget()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) item = e;
+    ASSERT_NE(item, nullptr);
+    item->deselect();
+    QTest::keyClick(item, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(item->selectedText(), QStringLiteral("0,56"));
+    QTest::keyClick(item, Qt::Key_Escape);
+    EXPECT_TRUE(dialogs.fileDialogs.isEmpty());
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    QTest::keyClick(w.dlg.layerTable(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, QStringList{"Abrir"});
+}
+
 // "2.5" was saved without ".pKL".
 TEST(kelo_Window, SaveAsANameWithADotAddsTheExtension) {
     App();

@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/ptbr.h"
@@ -57,8 +60,16 @@ QIcon ProgramIcon() {
     return QIcon(pm);
 }
 
-// The keys the main window takes before any page or control sees them.
-bool IsWindowKey(const QKeyEvent* k) {
+// A field the user types into: there Ctrl+A selects the text, as everywhere else on the desktop.
+bool IsTextField(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+    return false;
+}
+
+// The keys the main window takes before the control with the focus sees them.
+bool IsWindowKey(const QKeyEvent* k, const QWidget* target) {
     const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     switch (k->key()) {
         case Qt::Key_F1:
@@ -66,6 +77,7 @@ bool IsWindowKey(const QKeyEvent* k) {
         case Qt::Key_F3:
             return mods == Qt::NoModifier || (k->key() == Qt::Key_F1 && mods == Qt::AltModifier);
         case Qt::Key_A:
+            return mods == Qt::ControlModifier && !IsTextField(target);
         case Qt::Key_B:
         case Qt::Key_N:
         case Qt::Key_R:
@@ -354,10 +366,11 @@ void CRodareDlg::showAbout() {
 }
 
 bool CRodareDlg::eventFilter(QObject* watched, QEvent* e) {
-    // The window's keys win over the pages' controls (a text box would keep Ctrl+A for itself).
+    // The window's keys win over the pages' controls, which could keep one for themselves; a
+    // text field keeps Ctrl+A.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this && IsWindowKey(static_cast<QKeyEvent*>(e))) {
+        if (w && w->window() == this && IsWindowKey(static_cast<QKeyEvent*>(e), w)) {
             e->ignore();
             return true;
         }

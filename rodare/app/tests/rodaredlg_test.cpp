@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWindow>
 #include <QChart>
@@ -42,6 +43,7 @@
 #include "rodare/app/plangrafs.h"
 #include "rodare/app/report_preview.h"
 #include "rodare/project/tests/test_library.h"
+#include "widgets/property_grid.h"
 #include "widgets/status_line.h"
 #include "widgets/tests/dialog_watch.h"
 
@@ -320,22 +322,47 @@ TEST(RodareWindow, ANewProjectBringsTheResultsBackToTheReportAndOpeningKeepsTheV
     EXPECT_EQ(w.dlg.controller().project().layerCount, 4);
 }
 
-TEST(RodareWindow, TheWindowKeysWinOverATextBox) {
+// Ctrl+A in a field being typed into selects its text; elsewhere it is "Abrir". The window's
+// other keys still win over a text box.
+TEST(RodareWindow, CtrlASelectsTheTextOfATextFieldAndOpensElsewhere) {
     Window w;
+    DialogWatch dialogs;
+    dialogs.answer = AnswerNoAndCancel;
     QLineEdit* name = w.dlg.structurePage()->projectNameEdit();
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("Trecho 1"));
-    // Ctrl+A would select the text; here it is the window's "Abrir" and its file dialog.
-    bool dialogShown = false;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            dialogShown = true;
-            modal->close();
-        }
-    });
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(dialogShown);
-    EXPECT_FALSE(name->hasSelectedText());
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Trecho 1"));
+    EXPECT_TRUE(dialogs.titles.isEmpty());
+
+    // The editor of a property-grid item and the layer table's cell editor are text fields too.
+    PropertyGrid* traffic = w.dlg.structurePage()->trafficGrid();
+    traffic->editItem(traffic->item(10037));
+    QLineEdit* item = traffic->treeWidget()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(item, nullptr);
+    item->deselect();
+    QTest::keyClick(item, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(item->selectedText(), QStringLiteral("0,0"));
+    QTest::keyClick(item, Qt::Key_Escape);
+    CTabela* table = w.dlg.structurePage()->layerTable();
+    table->setFocus();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->cellRect(2, 3).center());
+    QTest::keyClicks(table, QStringLiteral("3"));
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(cell));
+    QTest::keyClicks(cell, QStringLiteral("2,5"));
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<QLineEdit*>(cell)->selectedText(), QStringLiteral("32,5"));
+    EXPECT_TRUE(dialogs.titles.isEmpty());
+    QTest::keyClick(cell, Qt::Key_Escape);
+
+    // On the table (no editor open) Ctrl+A opens a project; Ctrl+B saves even from a text box.
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, QStringList{"Abrir"});
+    w.dlg.activateWindow();  // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    QTest::keyClick(name, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, (QStringList{"Abrir", "Salvar como"}));
 }
 
 // "2.5" was saved without ".pvt", and the open dialog, which lists "*.pvt", did not show it.
