@@ -1,5 +1,6 @@
 #include "rodare/app/estrutura.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -73,6 +74,8 @@ Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library
     m_family = new QComboBox(this);
     m_family->hide();
     m_family->installEventFilter(this);
+    // The selector opens with its list dropped: Esc there closes the selector, not the list only.
+    m_family->view()->installEventFilter(this);
 
     // Traffic, the highlighted layer, the summary.
     auto* bottom = new QSplitter(Qt::Horizontal, this);
@@ -333,8 +336,9 @@ void Estrutura::onCellDoubleClicked(int row, int col) {
 
 bool Estrutura::eventFilter(QObject* watched, QEvent* event) {
     // Esc leaves the family as it was.
-    if (watched == m_family && event->type() == QEvent::KeyPress &&
+    if ((watched == m_family || watched == m_family->view()) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_family->hidePopup();
         closeFamilySelector();
         m_table->setFocus();
         return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,6 +123,32 @@ TEST(rodare_Estrutura, FamilySelectorOverTheCell) {
     EXPECT_EQ(p.grid().text(2, 1), "BRITA GRADUADA TRATADA COM CIMENTO (BGTC)");
     // The layer grid now shows the new material, with its fatigue model.
     EXPECT_EQ(p.page->layerGrid()->value(ParamMaterialName), p.project.layers[1].name());
+}
+
+// The selector opens with its list dropped; one Esc closed only the list and left the selector
+// over the cell with the table disabled, a second Esc closed it.
+TEST(rodare_Estrutura, OneEscClosesTheFamilySelector) {
+    Page p;
+    p.page->controller().highlightRow(2);
+    QTest::mouseDClick(p.page->layerTable()->viewport(), Qt::LeftButton, {},
+                       p.page->layerTable()->cellRect(2, 1).center());
+    QComboBox* f = p.page->familySelector();
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_TRUE(f->view()->isVisible()) << "the list is dropped";
+    QTest::keyClick(f->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->view()->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(p.page->layerTable()->isEnabled());
+    EXPECT_EQ(p.project.layers[1].family, FamilyGranular);
+    EXPECT_TRUE(p.prompter.shown.empty());
+    // The selector opens again, and Esc on the closed list closes it as before.
+    p.page->toggleFamilySelector();
+    ASSERT_TRUE(f->isVisible());
+    f->hidePopup();
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(p.page->layerTable()->isEnabled());
 }
 
 TEST(rodare_Estrutura, StructureMenuAndModeSelector) {
