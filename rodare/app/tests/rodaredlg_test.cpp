@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 #include <QWebEnginePage>
@@ -691,4 +692,54 @@ TEST(RodareWindow, ThePreviewsPdfThatCannotBeSavedNamesTheFileAndTheReason) {
                                                 arranged.failureLine()});
         EXPECT_FALSE(QFile::exists(arranged.path()));
     }
+}
+
+namespace {
+
+// "&Abrir...\tCtrl+A" as the page writes it: "Abrir".
+QString MenuLabel(const QAction* a) {
+    QString t = a->text().section(u'\t', 0, 0).remove(u'&').trimmed();
+    if (t.endsWith(QStringLiteral("..."))) t.chop(3);
+    return t;
+}
+
+void CollectMenuPaths(const QMenu* menu, const QStringList& above, QSet<QStringList>* out) {
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QStringList path = above + QStringList{MenuLabel(a)};
+        if (a->menu())
+            CollectMenuPaths(a->menu(), path, out);
+        else
+            out->insert(path);
+    }
+}
+
+}  // namespace
+
+// The page said "Arquivo › Pavimento Novo"; the window's first menu is "Projeto".
+TEST(RodareWindow, TheHelpPageNamesTheMenusTheWindowHas) {
+    Window w;
+    const QMenuBar* bar = w.dlg.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QSet<QStringList> commands;
+    for (const QAction* top : bar->actions())
+        if (top->menu()) CollectMenuPaths(top->menu(), {MenuLabel(top)}, &commands);
+    ASSERT_EQ(commands.size(), 16);
+    EXPECT_TRUE(commands.contains({"Projeto", "Reforço", "Importar Retroanálise"}));
+
+    // The page as shipped, from the source tree.
+    QFile page(QStringLiteral(RODARE_PROJECT_TEST_DATA "/../../../app/Ajuda/rodare.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QSet<QStringList> named;
+    static const QRegularExpression path(QStringLiteral("<(b|td)>([^<]*&rsaquo;[^<]*)</\\1>"));
+    for (auto it = path.globalMatch(html); it.hasNext();) {
+        QStringList parts = it.next().captured(2).split(QStringLiteral("&rsaquo;"));
+        for (QString& p : parts) p = p.simplified();
+        named.insert(parts);
+        EXPECT_TRUE(commands.contains(parts))
+            << "no such command: " << parts.join(" > ").toStdString();
+    }
+    for (const QStringList& c : commands)
+        EXPECT_TRUE(named.contains(c)) << "the page does not name " << c.join(" > ").toStdString();
 }
