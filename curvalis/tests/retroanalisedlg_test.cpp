@@ -30,6 +30,7 @@
 #include "curvalis/curvalis_icons.h"
 #include "curvalis/tests/window_fixture.h"
 #include "grid/ctabela.h"
+#include "grid/tests/cell_typing.h"
 #include "widgets/about_box.h"
 #include "widgets/status_line.h"
 #include "widgets/tests/dialog_watch.h"
@@ -444,14 +445,11 @@ TEST(curvalis_Window, CtrlASelectsTheTextOfACellEditorAndOpensElsewhere) {
     Window w(path);
     w.clickBasin(1);
     w.prompter.fileNames.push_back(path);
-    CTabela* t = w.dlg.structureTable();
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, w.cellCentre(t, 2, kColThickness));
-    QTest::keyClicks(t, QStringLiteral("1"));
-    QWidget* cell = QApplication::focusWidget();
-    ASSERT_TRUE(qobject_cast<QLineEdit*>(cell));
-    QTest::keyClicks(cell, QStringLiteral("8,5"));
+    QLineEdit* cell =
+        TypeIntoCell(w.dlg.structureTable(), 2, kColThickness, QStringLiteral("18,5"));
+    ASSERT_NE(cell, nullptr);
     QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(static_cast<QLineEdit*>(cell)->selectedText(), QStringLiteral("18,5"));
+    EXPECT_EQ(cell->selectedText(), QStringLiteral("18,5"));
     EXPECT_EQ(w.prompter.fileNames.size(), 1u) << "no open dialog";
     QTest::keyClick(cell, Qt::Key_Escape);
     QTest::keyClick(w.list(), Qt::Key_A, Qt::ControlModifier);

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "grid/ctabela.h"
+#include "grid/tests/cell_typing.h"
 #include "kelo/kelo_batch.h"
 #include "kelo/kelo_texts.h"
 #include "records/kelo_file_record.h"
@@ -580,15 +581,10 @@ TEST(kelo_Window, CtrlASelectsTheTextOfATextFieldAndOpensElsewhere) {
     Window w;
     DialogWatch dialogs;
     dialogs.answer = AnswerNoAndCancel;
-    CTabela* points = w.dlg.pointTable();
-    points->setFocus();
-    QTest::mouseClick(points->viewport(), Qt::LeftButton, {}, points->cellRect(1, 1).center());
-    QTest::keyClicks(points, QStringLiteral("1"));
-    QWidget* cell = QApplication::focusWidget();
-    ASSERT_TRUE(qobject_cast<QLineEdit*>(cell));
-    QTest::keyClicks(cell, QStringLiteral("6,2"));
+    QLineEdit* cell = TypeIntoCell(w.dlg.pointTable(), 1, 1, QStringLiteral("16,2"));
+    ASSERT_NE(cell, nullptr);
     QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(static_cast<QLineEdit*>(cell)->selectedText(), QStringLiteral("16,2"));
+    EXPECT_EQ(cell->selectedText(), QStringLiteral("16,2"));
     QTest::keyClick(cell, Qt::Key_Return);
     PropertyGrid* panel = w.dlg.loadPanel();
     panel->editItem(panel->item(PanelPressure));

@@ -14,6 +14,7 @@
 #include "grid/ctabela.h"
 #include "rodare/analysis/traffic_laws.h"
 #include "rodare/app/fatorveiculodlg.h"
+#include "grid/tests/cell_typing.h"
 #include "grid/tests/typed_numbers.h"
 
 using namespace rodare;
@@ -127,15 +128,9 @@ TEST(CFatorVeiculoDlg, TheTableOfTypedNumbersOverItsNumberColumns) {
                 QStringLiteral("column %1, typed \"%2\"").arg(col).arg(typed).toStdString());
             const QString before = m.text(1, col);
             prompter.shown.clear();
-            t->setFocus();
-            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->cellRect(1, col).center());
-            // The first key opens the editor over the cell; the rest go where the focus went.
-            for (QChar ch : typed) {
-                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : t;
-                QTest::keyClicks(target, QString(ch));
-            }
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : t;
-            QTest::keyClick(target, Qt::Key_Tab);
+            QLineEdit* editor = TypeIntoCell(t, 1, col, typed);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_Tab);
             QApplication::processEvents();
             if (c.value) {
                 EXPECT_TRUE(prompter.shown.empty());

@@ -37,6 +37,7 @@
 #include "common/prompter.h"
 #include "common/testing/save_faults.h"
 #include "grid/ctabela.h"
+#include "grid/tests/cell_typing.h"
 #include "rodare/app/estrutura.h"
 #include "rodare/app/damage_charts_view.h"
 #include "rodare/app/help_window.h"
@@ -346,14 +347,10 @@ TEST(RodareWindow, CtrlASelectsTheTextOfATextFieldAndOpensElsewhere) {
     EXPECT_EQ(item->selectedText(), QStringLiteral("0,0"));
     QTest::keyClick(item, Qt::Key_Escape);
     CTabela* table = w.dlg.structurePage()->layerTable();
-    table->setFocus();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->cellRect(2, 3).center());
-    QTest::keyClicks(table, QStringLiteral("3"));
-    QWidget* cell = QApplication::focusWidget();
-    ASSERT_TRUE(qobject_cast<QLineEdit*>(cell));
-    QTest::keyClicks(cell, QStringLiteral("2,5"));
+    QLineEdit* cell = TypeIntoCell(table, 2, 3, QStringLiteral("32,5"));
+    ASSERT_NE(cell, nullptr);
     QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(static_cast<QLineEdit*>(cell)->selectedText(), QStringLiteral("32,5"));
+    EXPECT_EQ(cell->selectedText(), QStringLiteral("32,5"));
     EXPECT_TRUE(dialogs.titles.isEmpty());
     QTest::keyClick(cell, Qt::Key_Escape);
 
