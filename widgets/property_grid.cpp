@@ -407,7 +407,7 @@ void PropertyGrid::commitValue(PropertyItem* item, const QString& typed) {
     if (!item || typed == item->value()) return;
     QString text = typed;
     if (item->isNumber()) {
-        const std::optional<QString> number = ptbr::gridNumberText(typed);
+        const std::optional<QString> number = ptbr::canonicalGridNumber(typed);
         if (!number) {
             // Said after the editor has closed, as a grid cell does: a box opened while the view
             // is still taking the editor's text would pull the focus from under it.

@@ -99,7 +99,7 @@ TEST(PtbrParse, GridDropsThousandsDots) {
 }
 
 // What a number item hands on: the typed digits with the decimal comma.
-TEST(PtbrParse, GridNumberTextWritesTheDecimalComma) {
+TEST(PtbrParse, CanonicalGridNumberWritesTheDecimalComma) {
     const struct {
         const char16_t* typed;
         const char16_t* stored;  // nullptr: not a number
@@ -124,7 +124,7 @@ TEST(PtbrParse, GridNumberTextWritesTheDecimalComma) {
         {u"", nullptr},
     };
     for (const auto& c : cases) {
-        const std::optional<QString> text = ptbr::gridNumberText(c.typed);
+        const std::optional<QString> text = ptbr::canonicalGridNumber(c.typed);
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         if (!c.stored) {
             EXPECT_FALSE(text.has_value());

@@ -544,6 +544,8 @@ TEST(kelo_Window, NumbersTypedWithADotAreKeptWithTheDecimalComma) {
     EXPECT_TRUE(bytes.contains("\r\n1;8,5;2,4;LINEAR;4500;0,0;0,0;0,0;0,0;0,30;0,0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n2;18,0;1,8;LINEAR;800;0,0;0,0;0,0;0,0;0,33;0,0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n1;16,200000;0,000000;10,500000;"));
+}
+
 // "0.7" typed as the pressure was 7 MPa.
 TEST(kelo_Window, ADotTypedInTheLoadPanelIsTheDecimalMark) {
     App();
