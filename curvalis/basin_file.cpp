@@ -1,8 +1,11 @@
 #include "curvalis/basin_file.h"
 
+#include "common/fields.h"
 #include "common/prompter.h"
+#include "common/ptbr.h"
 #include "common/save_file.h"
 #include "curvalis/basin_set.h"
+#include "curvalis/basin_structure.h"
 #include "curvalis/curvalis_texts.h"
 #include "records/basin_project_record.h"
 
@@ -32,9 +35,10 @@ bool WriteBasinProject(QIODevice& device, const BasinSet& set) {
     return records::WriteBasinProjectRecord(device, p);
 }
 
-BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out) {
+BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out,
+                                 records::BasinFileProblem* problem) {
     records::BasinProjectRecord p;
-    switch (records::ReadBasinProjectRecord(device, p)) {
+    switch (records::ReadBasinProjectRecord(device, p, problem)) {
         case records::BasinFileRead::Ok:
             break;
         case records::BasinFileRead::WrongVersion:
@@ -42,6 +46,12 @@ BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out) {
         case records::BasinFileRead::Damaged:
             return BasinFileStatus::Damaged;
     }
+    // The record takes any layer count; the program never writes more layers than it shows.
+    for (const records::BasinRecord& r : p.basins)
+        if (ptbr::parseInt(FieldAt(r.structure, 0)) > kMaxStructureLayers) {
+            if (problem) *problem = {records::BasinFileDamage::Structure, -1, r.number};
+            return BasinFileStatus::Damaged;
+        }
     BasinSet read;
     read.sectionName = p.sectionName;
     read.plateRadiusText = p.plateRadius;
@@ -67,6 +77,25 @@ BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out) {
 }
 
 namespace {
+
+// The second line of the damage message: which part of the file is wrong.
+QString damageText(const QString& path, const records::BasinFileProblem& p) {
+    using D = records::BasinFileDamage;
+    switch (p.damage) {
+        case D::Distance:
+            return TFormat(TxtDamagedDistance, {path, p.sensor});
+        case D::Quality:
+            return TFormat(TxtDamagedQuality, {path, p.basinNumber});
+        case D::Result:
+            return TFormat(TxtDamagedResult, {path, p.basinNumber});
+        case D::Structure:
+            return TFormat(TxtDamagedStructure, {path, p.basinNumber});
+        case D::None:
+        case D::Layout:
+            break;
+    }
+    return TFormat(TxtDamagedLayout, {path});
+}
 
 SaveResult writeTo(const QString& path, const BasinSet& set) {
     return SaveFile(path, [&set](QIODevice& d) { return WriteBasinProject(d, set); });
@@ -112,20 +141,24 @@ bool OpenBasinProject(const QString& path, BasinSet& set, Prompter& prompter) {
         return false;
     }
     BasinSet read;
-    switch (ReadBasinProject(file, read)) {
+    records::BasinFileProblem problem;
+    switch (ReadBasinProject(file, read, &problem)) {
         case BasinFileStatus::Ok:
-            read.filePath = clean;
-            set = std::move(read);
-            return true;
+            break;
         case BasinFileStatus::WrongVersion:
             prompter.message(T(TxtWrongVersion), Prompter::Icon::Warning);
             return false;
-        case BasinFileStatus::CannotOpen:
         case BasinFileStatus::Damaged:
-            break;
+            prompter.message(T(TxtOpenError) + u'\n' + damageText(clean, problem),
+                             Prompter::Icon::Error);
+            return false;
+        case BasinFileStatus::CannotOpen:
+            prompter.message(T(TxtOpenError), Prompter::Icon::Error);
+            return false;
     }
-    prompter.message(T(TxtOpenError), Prompter::Icon::Error);
-    return false;
+    read.filePath = clean;
+    set = std::move(read);
+    return true;
 }
 
 }  // namespace curvalis

@@ -23,8 +23,10 @@ QString basinRecordText(const struct DeflectionBasin& basin);
 // Writes the whole project; false when the device refused a write.
 bool WriteBasinProject(QIODevice& device, const BasinSet& set);
 // Reads a whole project into `out` (replaced only on Ok). Counts outside the program's limits
-// (sensors 5..9, basins 0..300) are taken as damage.
-BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out);
+// (sensors 5..9, basins 0..300, layers 1..6) and texts the program does not write are taken as
+// damage; `problem`, when given, says where.
+BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out,
+                                 records::BasinFileProblem* problem = nullptr);
 
 // Save command: asks for a name when `set.askForName` is set (cancel → "O arquivo não foi
 // salvo!"), writes through a temporary file, and on success binds the project to the path.

@@ -85,6 +85,11 @@ const TextTable& CurvalisTexts() {
         {TxtHelpFile, "curvalis.htm"},
         {TxtNothingToRefine,
          "Nenhuma bacia foi retroanalisada ainda: o refinamento parte do resultado da busca."},
+        {TxtDamagedLayout, "%s: o arquivo está incompleto ou danificado."},
+        {TxtDamagedDistance, "%s: a distância do sensor %d está danificada."},
+        {TxtDamagedQuality, "%s: a qualidade da bacia %s está danificada."},
+        {TxtDamagedResult, "%s: o resultado da bacia %s está danificado."},
+        {TxtDamagedStructure, "%s: a estrutura da bacia %s está danificada."},
 
         {TxtBasinRow0 + 0, "ENSAIO:"},
         {TxtBasinRow0 + 1, "CARGA (kgf):"},

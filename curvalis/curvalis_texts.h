@@ -76,6 +76,12 @@ enum TextId : int {
     TxtHelpFolder = 5033,
     TxtHelpFile = 5034,
     TxtNothingToRefine = 5035,
+    // A damaged project file: the second line of "ERRO 4", with the path first.
+    TxtDamagedLayout = 5060,
+    TxtDamagedDistance = 5061,   // %d: the sensor
+    TxtDamagedQuality = 5062,    // %s: the basin's number
+    TxtDamagedResult = 5063,     // %s: the basin's number
+    TxtDamagedStructure = 5064,  // %s: the basin's number
 
     // Grid and list labels: basin grid rows 5100 + row, structure header 5110 + column, list
     // columns 5120 + column.

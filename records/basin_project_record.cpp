@@ -2,6 +2,7 @@
 
 #include "common/archive.h"
 #include "common/fields.h"
+#include "records/basin_texts.h"
 
 namespace records {
 
@@ -11,6 +12,29 @@ constexpr QString BasinRecord::*kParts[] = {&BasinRecord::number,     &BasinReco
                                             &BasinRecord::lane,       &BasinRecord::wheelPath,
                                             &BasinRecord::sourceLine, &BasinRecord::result,
                                             &BasinRecord::structure};
+
+// "%d" of an offset in cm: an optional minus and digits that fit an int.
+bool offsetText(const QString& text) {
+    bool ok = false;
+    (void)text.toInt(&ok);
+    return ok && !text.startsWith(u'+') && text.trimmed() == text;
+}
+
+// The first text of `p` the back-analysis would not have written.
+BasinFileProblem textProblem(const BasinProjectRecord& p) {
+    for (int i = 0; i < BasinDistanceTexts; ++i) {
+        const QString& t = p.distances[static_cast<size_t>(i)];
+        if (i < p.sensorCount ? !offsetText(t) : !t.isEmpty())
+            return {BasinFileDamage::Distance, i, {}};
+    }
+    for (const BasinRecord& b : p.basins) {
+        if (b.quality < 0 || b.quality > 3) return {BasinFileDamage::Quality, -1, b.number};
+        if (!ResultTextReadable(b.result, p.sensorCount))
+            return {BasinFileDamage::Result, -1, b.number};
+        if (!StructureTextReadable(b.structure)) return {BasinFileDamage::Structure, -1, b.number};
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -36,10 +60,15 @@ bool WriteBasinProjectRecord(QIODevice& device, const BasinProjectRecord& p) {
     return w.ok();
 }
 
-BasinFileRead ReadBasinProjectRecord(QIODevice& device, BasinProjectRecord& out) {
+BasinFileRead ReadBasinProjectRecord(QIODevice& device, BasinProjectRecord& out,
+                                     BasinFileProblem* problem) {
+    const auto damaged = [problem](BasinFileProblem found) {
+        if (problem) *problem = std::move(found);
+        return BasinFileRead::Damaged;
+    };
     ArchiveReader r(device);
     const int32_t version = r.readInt32();
-    if (!r.ok()) return BasinFileRead::Damaged;
+    if (!r.ok()) return damaged({BasinFileDamage::Layout, -1, {}});
     if (version != BasinFileVersion) return BasinFileRead::WrongVersion;
 
     BasinProjectRecord p;
@@ -60,7 +89,10 @@ BasinFileRead ReadBasinProjectRecord(QIODevice& device, BasinProjectRecord& out)
         p.basins.append(b);
     }
     // A lowered basin count leaves the other basins behind the last one read.
-    if (!r.ok() || !r.atEnd()) return BasinFileRead::Damaged;
+    if (!r.ok() || !r.atEnd()) return damaged({BasinFileDamage::Layout, -1, {}});
+    // A flipped byte in a text still reads as a text; it has to be caught by what it says.
+    if (BasinFileProblem found = textProblem(p); found.damage != BasinFileDamage::None)
+        return damaged(std::move(found));
     out = std::move(p);
     return BasinFileRead::Ok;
 }

@@ -37,13 +37,31 @@ struct BasinProjectRecord {
 
 enum class BasinFileRead { Ok, WrongVersion, Damaged };
 
+// Where a damaged file goes wrong.
+enum class BasinFileDamage {
+    None,
+    Layout,     // ends early, has bytes after its last basin, or a count out of range
+    Distance,   // a sensor's offset is not a whole number (or a sensor beyond the count has one)
+    Quality,    // a fit quality other than 0 … 3
+    Result,     // see ResultTextReadable
+    Structure,  // see StructureTextReadable
+};
+struct BasinFileProblem {
+    BasinFileDamage damage = BasinFileDamage::None;
+    int sensor = -1;      // Distance: 0-based
+    QString basinNumber;  // Quality, Result, Structure: the basin's stored number
+};
+
 // The seven parts of a basin, each followed by "|".
 QString BasinRecordText(const BasinRecord& basin);
 
 // False when the device refused a write.
 bool WriteBasinProjectRecord(QIODevice& device, const BasinProjectRecord& record);
-// `out` is replaced only on Ok. A file that ends early, has bytes after its last basin, or holds
-// a sensor count outside 5 … 9 or a basin count outside 0 … 300, is damaged.
-BasinFileRead ReadBasinProjectRecord(QIODevice& device, BasinProjectRecord& out);
+// `out` is replaced only on Ok. A file that ends early, has bytes after its last basin, holds a
+// sensor count outside 5 … 9 or a basin count outside 0 … 300, or a text the back-analysis does
+// not write (records/basin_texts.h; the offsets "%d" below the sensor count, empty beyond), is
+// damaged; `problem`, when given, says where.
+BasinFileRead ReadBasinProjectRecord(QIODevice& device, BasinProjectRecord& out,
+                                     BasinFileProblem* problem = nullptr);
 
 }  // namespace records

@@ -70,6 +70,7 @@ TEST(curvalisBasinFile, LengthFormsAt254And255Units) {
     for (int n : {254, 255}) {
         BasinSet set;
         set.sensorCount = 5;
+        set.distanceTexts = {"0", "20", "30", "45", "60", "", "", "", ""};
         DeflectionBasin b;
         b.sourceLine = QString(n - 7, u'x');  // seven '|' complete the record text
         set.basins.append(b);
@@ -112,8 +113,26 @@ TEST(curvalisBasinFile, RefusedFilesLeaveAnEmptyProject) {
          QStringLiteral("Arquivo não reconhecido por essa versão do Curvalis!"),
          Prompter::Icon::Warning},
         {"bac_truncated_in_second_record.bac",
-         QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"), Prompter::Icon::Error},
-        {"bac_sensor_count_twelve.bac", QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"),
+         QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+             data("bac_truncated_in_second_record.bac") +
+             QStringLiteral(": o arquivo está incompleto ou danificado."),
+         Prompter::Icon::Error},
+        {"bac_sensor_count_twelve.bac",
+         QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+             data("bac_sensor_count_twelve.bac") +
+             QStringLiteral(": o arquivo está incompleto ou danificado."),
+         Prompter::Icon::Error},
+        // A ';' of basin 1's structure flipped into ':': "0,40" would stand as a modulus.
+        {"bac_structure_separator_flipped.bac",
+         QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+             data("bac_structure_separator_flipped.bac") +
+             QStringLiteral(": a estrutura da bacia 1 está danificada."),
+         Prompter::Icon::Error},
+        // Sensor 3 at "Infinity" cm would be shown so and computed at 0.
+        {"bac_distance_infinity.bac",
+         QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+             data("bac_distance_infinity.bac") +
+             QStringLiteral(": a distância do sensor 3 está danificada."),
          Prompter::Icon::Error},
         {"no_such_file.bac", QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!"),
          Prompter::Icon::Error},
@@ -125,6 +144,7 @@ TEST(curvalisBasinFile, RefusedFilesLeaveAnEmptyProject) {
         ScriptedPrompter p;
         EXPECT_FALSE(OpenBasinProject(data(c.file), set, p)) << c.file;
         EXPECT_EQ(p.texts(), QStringList{c.message}) << c.file;
+        ASSERT_EQ(p.shown.size(), 1u) << c.file;
         EXPECT_EQ(p.shown[0].icon, c.icon) << c.file;
         EXPECT_EQ(set, BasinSet{}) << c.file;
     }

@@ -231,7 +231,7 @@ TEST(curvalisBasinImport, ABarInAFieldKeepsEveryValueAfterSaveAndReopen) {
     ScriptedPrompter p;
     ASSERT_TRUE(ImportBasinCsv(in, set, p));
     ASSERT_EQ(set.basins.size(), 1);
-    set.basins[0].resultText = QStringLiteral("0,031;405;322;259;188");
+    set.basins[0].resultText = QStringLiteral("0,031;405;322;259;188;141");
     set.basins[0].quality = 1;
 
     QBuffer saved;
@@ -250,5 +250,5 @@ TEST(curvalisBasinImport, ABarInAFieldKeepsEveryValueAfterSaveAndReopen) {
     EXPECT_DOUBLE_EQ(b.loadKgf(), 4100);
     for (int s = 0; s < 5; ++s) EXPECT_DOUBLE_EQ(b.measured(s), set.basins[0].measured(s));
     EXPECT_DOUBLE_EQ(b.measured(4), 140);
-    EXPECT_EQ(b.resultText, QStringLiteral("0,031;405;322;259;188"));
+    EXPECT_EQ(b.resultText, QStringLiteral("0,031;405;322;259;188;141"));
 }

@@ -305,7 +305,9 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
         {"project truncated",
          {"--open", data("bac_truncated_in_second_record.bac")},
          1,
-         {QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!")}},
+         {QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+          data("bac_truncated_in_second_record.bac") +
+          QStringLiteral(": o arquivo está incompleto ou danificado.")}},
         {"save into a missing folder",
          {"--import", kTemplate, "--save", path("x/y/z.bac")},
          1,
@@ -327,6 +329,18 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
                          "um erro válido.\nVerifique as deflexões medidas (valores nulos ou "
                          "ausentes). A bacia foi mantida como estava."),
           QStringLiteral("1 bacia(s) sem retroanálise.")}},
+        {"project whose structure does not parse",
+         {"--open", data("bac_structure_separator_flipped.bac")},
+         1,
+         {QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+          data("bac_structure_separator_flipped.bac") +
+          QStringLiteral(": a estrutura da bacia 1 está danificada.")}},
+        {"project with an offset of Infinity",
+         {"--open", data("bac_distance_infinity.bac")},
+         1,
+         {QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
+          data("bac_distance_infinity.bac") +
+          QStringLiteral(": a distância do sensor 3 está danificada.")}},
     };
     for (const Case& c : cases) {
         BatchRun r;

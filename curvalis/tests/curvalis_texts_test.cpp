@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "curvalis/basin_structure.h"
+#include "records/basin_texts.h"
 
 using namespace curvalis;
 
@@ -129,6 +130,11 @@ const Row kTexts[] = {
     {TxtAboutDetail,
      "Permite retroanalisar bacias deflectométricas levantadas no campo por equipamentos de "
      "ensaios não destrutivos do tipo FWD."},
+    {TxtDamagedLayout, "%s: o arquivo está incompleto ou danificado."},
+    {TxtDamagedDistance, "%s: a distância do sensor %d está danificada."},
+    {TxtDamagedQuality, "%s: a qualidade da bacia %s está danificada."},
+    {TxtDamagedResult, "%s: o resultado da bacia %s está danificado."},
+    {TxtDamagedStructure, "%s: a estrutura da bacia %s está danificada."},
 };
 }  // namespace
 
@@ -153,4 +159,19 @@ TEST(curvalis_Texts, ComposedTexts) {
     EXPECT_EQ(layerKindFromName(QString::fromUtf8("Camadas em Solos Naturais")),
               LayerKind::NaturalSoil);
     EXPECT_EQ(kUnbonded, QString::fromUtf8("NÃO ADERIDO"));
+}
+
+// The kinds and interfaces the program writes are the ones its files are read back with (and
+// the design program imports).
+TEST(curvalis_Texts, KindAndInterfaceNamesAreThoseOfTheFileRecord) {
+    QStringList kinds, recordKinds;
+    for (int id = TxtKindAsphalt; id <= TxtKindSubgrade; ++id) kinds << T(id);
+    for (const char16_t* name : records::BasinLayerKindNames)
+        recordKinds << QStringView(name).toString();
+    EXPECT_EQ(kinds, recordKinds);
+    QStringList interfaces, recordInterfaces;
+    for (int id : {TxtBonded, TxtUnbonded, TxtNoInterface}) interfaces << T(id);
+    for (const char16_t* name : records::BasinInterfaceNames)
+        recordInterfaces << QStringView(name).toString();
+    EXPECT_EQ(interfaces, recordInterfaces);
 }

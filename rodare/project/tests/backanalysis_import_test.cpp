@@ -567,3 +567,17 @@ TEST_F(rodare_project_BackAnalysisImport, FileWrittenByCurvalis) {
     // 431 at 4120,9: mean 422,00, deviation 35,06, characteristic 457,06 µm.
     EXPECT_EQ(p.layers[1].properties.value(ParamCharacteristicDeflection), QStringLiteral("46"));
 }
+
+// A byte flipped in a structure text moves every later cell one column ("0,40" stands as a
+// modulus): read as Curvalis writes it, the file is damaged, not a section with odd moduli.
+TEST_F(rodare_project_BackAnalysisImport, AStructureThatDoesNotParseIsADamagedFile) {
+    Project p;
+    p.projectName = QStringLiteral("anterior");
+    EXPECT_EQ(ImportBackAnalysis(p, library, identity, prompter,
+                                 data("section_separator_flipped_in_second_basin.bac")),
+              BackAnalysisImport::Refused);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("O Rodare não reconheceu esse "
+                                                           "arquivo!\r\nEsse arquivo não tem um "
+                                                           "formato válido!")});
+    EXPECT_EQ(p, freshReinforcement());
+}

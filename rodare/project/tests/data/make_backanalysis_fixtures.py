@@ -26,11 +26,17 @@ def structure(layers):
         out += ";".join([str(i), kind, h, e, nu, interface]) + ";"
     return out
 
-def basin(number, load, d0, layers, quality=2):
+def basin(number, load, d0, layers, quality=2, flip_after=None):
     source = "E-%03d;25,0;31,0;%s;12%d;0;Direita;Externa;%s;300;250;180;130" % (
         number, load, number, d0)
+    text_of_structure = structure(layers)
+    if flip_after is not None:
+        # One byte of the UTF-16 text flipped: the ';' after this cell becomes ':'.
+        at = text_of_structure.index(flip_after) + len(flip_after)
+        assert text_of_structure[at] == ";"
+        text_of_structure = text_of_structure[:at] + ":" + text_of_structure[at + 1:]
     parts = [str(number), "Estaca: 12%d + 0m" % number, "Direita", "Externa", source,
-             "0,031;401;302;249;181;131", structure(layers)]
+             "0,031;401;302;249;181;131", text_of_structure]
     return i32(quality) + text("".join(p + "|" for p in parts))
 
 def bac(basins, version=1010):
@@ -60,3 +66,12 @@ write("section_version_1011.bac", bac(section, version=1011))
 full = bac(section)
 # Cut in the middle of the third basin's record text.
 write("section_truncated_in_third_record.bac", full[:len(full) - 40])
+
+# The second basin's structure with the ';' after the first layer's interface turned into ':':
+# every later cell moves one column, so "0,40" stands as the granular modulus and "0,45" as the
+# subgrade's.
+write("section_separator_flipped_in_second_basin.bac",
+      bac([section[0],
+           basin(2, "8000,00", "1000", three_layers("10,0", "5000", "400", "150"),
+                 flip_after="0,30;NÃO ADERIDO"),
+           section[2]]))
