@@ -14,6 +14,7 @@
 #include "curvalis/basin_import.h"
 #include "curvalis/basin_report.h"
 #include "curvalis/curvalis_texts.h"
+#include "records/basin_texts.h"
 
 namespace curvalis {
 
@@ -161,21 +162,25 @@ class BatchController : public BasinController {
     int m_done = 0;
 };
 
-// "count;" then six cells per layer, each kind one of the program's names and each interface
-// one of its three texts; the values themselves are checked by the search.
-bool parseStructureOption(const QString& text, BasinStructure& out) {
-    const int count = ptbr::parseInt(FieldAt(text, 0));
-    if (count < 1 || count > kMaxStructureLayers) return false;
-    if (text.count(u';') < 6 * count) return false;
-    const BasinStructure s = parseStructureText(text);
-    if (s.layers.size() != count) return false;
+// The structure as the project stores it ("count;" then six cells per layer, the last ";" may
+// be left out), with any label: one that begins with "<" holds the layer's modulus. Every number
+// is given, and no thickness is negative; the other values are checked by the search.
+bool parseStructureOption(const QString& typed, BasinStructure& out) {
+    const QString text = typed.endsWith(u';') ? typed : typed + u';';
+    const QString countText = FieldAt(text, 0);
+    const int count = ptbr::parseInt(countText);
+    if (count < 1 || count > kMaxStructureLayers || countText != QString::number(count) ||
+        text.count(u';') != 1 + 6 * count)
+        return false;
+    BasinStructure s = parseStructureText(text);
+    for (int k = 0; k < count; ++k) s.layers[k].label = layerLabel(k + 1, s.layers[k].fixed());
+    if (!records::StructureTextReadable(structureText(s))) return false;
     for (const BasinLayer& l : s.layers) {
-        if (!layerKindFromName(l.kind)) return false;
-        if (l.interface != kBonded && l.interface != kUnbonded && l.interface != kNoInterface)
-            return false;
+        for (const QString* number : {&l.thickness, &l.modulus, &l.poisson})
+            if (number->isEmpty()) return false;
+        if (*ptbr::readGridNumber(l.thickness) < 0) return false;
     }
     out = s;
-    for (int k = 0; k < count; ++k) out.layers[k].label = layerLabel(k + 1, s.layers[k].fixed());
     return true;
 }
 
