@@ -5,6 +5,7 @@
 #include "common/ptbr.h"
 #include "curvalis/basin_file.h"
 #include "curvalis/curvalis_texts.h"
+#include "records/basin_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,22 @@ void BasinController::refreshBoundFlags() {
                             modulusAtBound(s.layers[k]) ? T(TxtAtBound) : QString());
 }
 
+bool BasinController::structureCellsStorable() const {
+    QString text = QString::number(m_structure.rows() - 1) + u';';
+    for (int r = m_structure.fixedRows(); r < m_structure.rows(); ++r)
+        for (int c = 0; c < kStructureCols; ++c) text += m_structure.text(r, c) + u';';
+    return records::StructureTextReadable(text);
+}
+
 void BasinController::StructureChanged() {
+    // A paste writes any text into any cell, even ';' or a kind no layer has: the basin keeps
+    // its structure rather than store one that its file could not be read back with.
+    if (!structureCellsStorable()) {
+        m_prompter.message(T(TxtStructurePasteRefused), Prompter::Icon::Warning);
+        setStructure(m_selected >= 0 ? parseStructureText(m_set.basins[m_selected].structureText)
+                                     : defaultStructure());
+        return;
+    }
     for (int r : {kRowComputed, kRowDifference})
         for (int c = 1; c <= kMaxSensors; ++c) m_basin.setText(r, c, QString());
     m_basin.setText(kRowError, 1, QString());

@@ -61,7 +61,9 @@ class BasinController : public SearchView {
     void ShowBasin(int index);
     // The structure as the grid shows it.
     BasinStructure shownStructure() const;
-    // After any edit of the structure: results cleared, the basin takes the shown structure.
+    // After any edit of the structure: results cleared, the basin takes the shown structure. A
+    // paste that left a cell the structure text cannot hold (records::StructureTextReadable) is
+    // undone with a warning instead: the basin's structure is shown again, its result kept.
     void StructureChanged();
 
     // Double-clicks in the structure grid.
@@ -106,6 +108,7 @@ class BasinController : public SearchView {
     void refreshBoundFlags();
 
   private:
+    bool structureCellsStorable() const;
     void setStructure(const BasinStructure& s);
     void renumberLayers();
     void fillDeflectionRows();

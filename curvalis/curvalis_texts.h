@@ -78,10 +78,11 @@ enum TextId : int {
     TxtNothingToRefine = 5035,
     // A damaged project file: the second line of "ERRO 4", with the path first.
     TxtDamagedLayout = 5060,
-    TxtDamagedDistance = 5061,   // %d: the sensor
-    TxtDamagedQuality = 5062,    // %s: the basin's number
-    TxtDamagedResult = 5063,     // %s: the basin's number
-    TxtDamagedStructure = 5064,  // %s: the basin's number
+    TxtDamagedDistance = 5061,        // %d: the sensor
+    TxtDamagedQuality = 5062,         // %s: the basin's number
+    TxtDamagedResult = 5063,          // %s: the basin's number
+    TxtDamagedStructure = 5064,       // %s: the basin's number
+    TxtStructurePasteRefused = 5072,  // a paste the structure cannot hold
 
     // Grid and list labels: basin grid rows 5100 + row, structure header 5110 + column, list
     // columns 5120 + column.

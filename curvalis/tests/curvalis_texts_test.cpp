@@ -135,6 +135,10 @@ const Row kTexts[] = {
     {TxtDamagedQuality, "%s: a qualidade da bacia %s está danificada."},
     {TxtDamagedResult, "%s: o resultado da bacia %s está danificado."},
     {TxtDamagedStructure, "%s: a estrutura da bacia %s está danificada."},
+    {TxtStructurePasteRefused,
+     "Valor inválido na estrutura: espessura, módulo e coeficiente de Poisson aceitam só "
+     "números; camada, material e aderência mudam com duplo clique. A estrutura não foi "
+     "alterada."},
 };
 }  // namespace
 

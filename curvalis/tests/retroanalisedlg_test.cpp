@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -454,4 +455,54 @@ TEST(curvalis_Window, CtrlASelectsTheTextOfACellEditorAndOpensElsewhere) {
     QTest::keyClick(cell, Qt::Key_Escape);
     QTest::keyClick(w.list(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(w.prompter.fileNames.empty()) << "the open dialog was asked for a file";
+}
+
+// Ctrl+V writes any text into any cell: what the structure cannot hold (a word as a modulus, a
+// ';' that would shift the stored cells, a kind no layer has) is refused with a warning and the
+// basin keeps its structure and result, so that its file is always read back; a number goes in.
+TEST(curvalis_Window, APasteTheStructureCannotHoldIsUndone) {
+    App();
+    QTemporaryDir dir;
+    Window w(WriteProject(dir, true));
+    w.clickBasin(1);
+    CTabela* t = w.dlg.structureTable();
+    GridModel* s = t->model();
+    const QString before = w.set().basins[1].structureText;
+    struct Case {
+        const char* text;
+        int col;
+    };
+    const Case refused[] = {{"abc", kColModulus},
+                            {"400;0,40", kColModulus},
+                            {"Camadas Britadas", kColKind},
+                            {"COLADO", kColInterface}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, w.cellCentre(t, 2, c.col));
+        w.prompter.shown.clear();
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(w.prompter.texts(),
+                  QStringList{"Valor inválido na estrutura: espessura, módulo e coeficiente de "
+                              "Poisson aceitam só números; camada, material e aderência mudam "
+                              "com duplo clique. A estrutura não foi alterada."});
+        EXPECT_EQ(s->text(2, kColModulus), "380");
+        EXPECT_EQ(w.set().basins[1].structureText, before);
+        EXPECT_EQ(w.set().basins[1].resultText, kResult2);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("395"));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, w.cellCentre(t, 2, kColModulus));
+    w.prompter.shown.clear();
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.prompter.shown.empty());
+    EXPECT_TRUE(w.set().basins[1].structureText.contains(";395;"));
+    EXPECT_TRUE(w.set().basins[1].resultText.isEmpty());
+    // What was stored reads back.
+    w.prompter.fileNames.push_back(dir.filePath(QStringLiteral("colado.bac")));
+    ASSERT_TRUE(w.c().saveAsCommand());
+    EXPECT_TRUE(ReadProject(dir.filePath(QStringLiteral("colado.bac")))
+                    .basins[1]
+                    .structureText.contains(";395;"));
 }
