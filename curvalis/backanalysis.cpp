@@ -219,6 +219,15 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                               SearchContext& ctx) {
     SearchReport report;
     const auto clock = ctx.clockMs ? ctx.clockMs : std::function<qint64()>(steadyClockMs);
+    const QString unusable = BasinMeasurementProblem(set.basins[index], set.sensorCount);
+    if (!unusable.isEmpty()) {
+        ctx.prompter.message(TFormat(TxtBasinUnusable, {set.basins[index].numberText, unusable}),
+                             Prompter::Icon::Warning);
+        report.outcome = SearchOutcome::Rejected;
+        report.refusal = unusable;
+        if (ctx.view) ctx.view->basinDone(index, report);
+        return report;
+    }
     const BasinMeasurement measurement = measurementOf(set, index);
     // A measurement no plate can give (a load, radius or first deflection that is zero, negative
     // or not a number) would still find moduli, and they would be taken as results.
@@ -341,6 +350,14 @@ BatchReport BackAnalyseAll(BasinSet& set, BasinChoice choice, BasinStructure& sh
     const qint64 start = clock();
     for (int i = 0; i < set.basins.size(); ++i) {
         if (!all && set.basins[i].quality != 0) continue;
+        if (const QString why = BasinMeasurementProblem(set.basins[i], set.sensorCount);
+            !why.isEmpty()) {
+            report.skipped << set.basins[i].numberText;
+            SearchReport passed{SearchOutcome::Rejected};
+            passed.refusal = why;
+            if (ctx.view) ctx.view->basinDone(i, passed);
+            continue;
+        }
         shown = parseStructureText(set.basins[i].structureText);
         if (ctx.view) ctx.view->basinShown(i);
         RefineReport refined;
@@ -354,6 +371,10 @@ BatchReport BackAnalyseAll(BasinSet& set, BasinChoice choice, BasinStructure& sh
             break;
         }
     }
+    if (!report.skipped.isEmpty())
+        ctx.prompter.message(
+            TFormat(TxtUnusableSkipped, {report.skipped.join(QStringLiteral(", "))}),
+            P::Icon::Warning);
     return report;
 }
 

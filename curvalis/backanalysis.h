@@ -13,6 +13,7 @@
 #include "curvalis/basin_structure.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -59,6 +60,7 @@ struct SearchReport {
     double bestError = kInitialBestError;
     bool accepted = false;  // some candidate was accepted
     bool stored = false;    // the basin received the new texts
+    QString refusal = {};   // why its measured deflections cannot be searched (Rejected)
 };
 
 // What a window (or batch run) shows while searches run. Every call is on the caller's thread.
@@ -100,7 +102,9 @@ QString BasinMeasurementRefusedText(const QString& basinNumber);
 
 // Searches basin `index` from the structure `shown` (the structure on screen, updated with every
 // accepted candidate). Stores the result texts and quality unless the user declines a worse
-// result; when no candidate is ever accepted the basin is kept as it was and the user is told.
+// result; when no candidate is ever accepted the basin is kept as it was and the user is told. A
+// basin whose measured deflections cannot be back-analysed (BasinMeasurementProblem) is refused
+// with its reason before anything is computed.
 SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
                               SearchContext& context);
 
@@ -115,12 +119,15 @@ void ApplyStructureToBasins(BasinSet& set, const BasinStructure& shown, BasinCho
 struct BatchReport {
     bool started = false;  // the user confirmed both questions
     bool interrupted = false;
-    int searched = 0;  // basins whose search ran
+    int searched = 0;          // basins whose search ran
+    QStringList skipped = {};  // numbers of the basins left out for their measured deflections
 };
 
 // "Todas as bacias" / "Bacias não calculadas": the two questions, the structure applied, then
 // every chosen basin in list order (each shown first, which makes `shown` its structure), each
-// refined after its search when the context asks for it.
+// refined after its search when the context asks for it. Basins whose measured deflections cannot
+// be back-analysed are passed over (they were listed when the file was read) and named in one
+// message at the end.
 BatchReport BackAnalyseAll(BasinSet& set, BasinChoice choice, BasinStructure& shown,
                            SearchContext& context);
 

@@ -4,6 +4,7 @@
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "common/save_file.h"
+#include "curvalis/basin_import.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/basin_structure.h"
 #include "curvalis/curvalis_texts.h"
@@ -157,7 +158,19 @@ bool OpenBasinProject(const QString& path, BasinSet& set, Prompter& prompter) {
             return false;
     }
     read.filePath = clean;
+    // A result fitted to deflections no plate can give (saved before such basins were refused)
+    // must not be kept, nor handed on to the design program.
+    bool dropped = false;
+    for (DeflectionBasin& b : read.basins)
+        if (!BasinMeasurementProblem(b, read.sensorCount).isEmpty() &&
+            (b.quality != 0 || !b.resultText.isEmpty())) {
+            b.quality = 0;
+            b.resultText.clear();
+            dropped = true;
+        }
+    if (dropped) read.modified = true;
     set = std::move(read);
+    TellUnusableBasins(set, prompter, dropped);
     return true;
 }
 

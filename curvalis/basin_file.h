@@ -34,7 +34,9 @@ bool SaveBasinProject(BasinSet& set, Prompter& prompter);
 // "Salvar Como": always asks; the previous askForName comes back when the save fails.
 bool SaveBasinProjectAs(BasinSet& set, Prompter& prompter);
 // Open command body: double quotes are removed from `path`. On any failure the message is shown
-// and `set` is left empty; on success it is bound to the path and not modified.
+// and `set` is left empty; on success it is bound to the path and not modified, unless a basin
+// whose measured deflections cannot be back-analysed held a result: that result is dropped (the
+// project is then modified) and, as after an import, such basins are listed to the user.
 bool OpenBasinProject(const QString& path, BasinSet& set, Prompter& prompter);
 
 }  // namespace curvalis

@@ -90,7 +90,25 @@ bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter) {
     read.modified = true;
     read.askForName = true;
     set = std::move(read);
+    TellUnusableBasins(set, prompter);
     return true;
+}
+
+void TellUnusableBasins(const BasinSet& set, Prompter& prompter, bool resultsDropped) {
+    // A box of a few dozen lines still fits a screen; the rest are counted.
+    constexpr int kListed = 30;
+    QString lines;
+    int unusable = 0;
+    for (const DeflectionBasin& b : set.basins) {
+        const QString why = BasinMeasurementProblem(b, set.sensorCount);
+        if (why.isEmpty()) continue;
+        if (++unusable <= kListed)
+            lines += u'\n' + TFormat(TxtUnusableBasinLine, {b.numberText, b.stationText, why});
+    }
+    if (unusable == 0) return;
+    if (unusable > kListed) lines += u'\n' + TFormat(TxtUnusableBasinsMore, {unusable - kListed});
+    if (resultsDropped) lines += u'\n' + T(TxtUnusableResultsDropped);
+    prompter.message(T(TxtUnusableBasins) + lines, Prompter::Icon::Warning);
 }
 
 bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter) {

@@ -19,6 +19,11 @@ bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter);
 // Path form; a file that cannot be opened gives "ERRO 1".
 bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter);
 
+// One warning listing the basins whose measured deflections cannot be back-analysed, each with
+// its station and reason (nothing when there is none); `resultsDropped` adds that their stored
+// results were discarded.
+void TellUnusableBasins(const BasinSet& set, Prompter& prompter, bool resultsDropped = false);
+
 // Asks the desktop to open the shipped template, named relative to the current directory.
 // Returns false (after the "ERRO 6" message) when that failed.
 bool OpenBasinTemplate(Prompter& prompter);

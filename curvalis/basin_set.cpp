@@ -2,6 +2,8 @@
 
 #include "common/fields.h"
 #include "common/ptbr.h"
+#include "curvalis/curvalis_texts.h"
+#include "records/basin_texts.h"
 
 namespace curvalis {
 
@@ -23,6 +25,14 @@ double DeflectionBasin::storedRms() const { return ptbr::parseNumber(FieldAt(res
 
 double DeflectionBasin::computed(int sensor) const {
     return ptbr::parseNumber(FieldAt(resultText, sensor + 1));
+}
+
+QString BasinMeasurementProblem(const DeflectionBasin& b, int sensorCount) {
+    const records::DeflectionCheck c = records::CheckMeasuredDeflections(b.sourceLine, sensorCount);
+    if (c.ok()) return {};
+    // The parts follow the faults in their order, Blank first.
+    const QString pattern = TPart(TxtDeflectionFault, static_cast<int>(c.fault) - 1);
+    return ptbr::sprintf(pattern.toUtf8().constData(), {c.sensor});
 }
 
 int BasinSet::sensorDistance(int i) const {

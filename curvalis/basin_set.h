@@ -44,6 +44,11 @@ struct DeflectionBasin {
     bool operator==(const DeflectionBasin&) const = default;
 };
 
+// Why basin `b` cannot be back-analysed, as the user reads it ("deflexão do sensor 1 nula"): a
+// measured deflection of one of its `sensorCount` sensors is blank, not a number, zero or
+// negative (records::CheckMeasuredDeflections). Empty when it can be.
+QString BasinMeasurementProblem(const DeflectionBasin& b, int sensorCount);
+
 struct BasinSet {
     QString sectionName;
     QString plateRadiusText;  // cm, as typed in the file

@@ -121,7 +121,8 @@ class BatchController : public BasinController {
         const DeflectionBasin& b = project().basins[basin];
         QString result = report.stored ? qualityName(b.quality) + QStringLiteral(", RMS ") +
                                              FieldAt(b.resultText, 0)
-                                       : T(TxtBatchNoResult);
+                         : !report.refusal.isEmpty() ? report.refusal
+                                                     : T(TxtBatchNoResult);
         if (report.outcome == SearchOutcome::Interrupted)
             result = T(TxtBatchInterruptedBasin) + result;
         writeLine(m_err, TFormat(TxtBatchBasinLine,

@@ -78,11 +78,19 @@ enum TextId : int {
     TxtNothingToRefine = 5035,
     // A damaged project file: the second line of "ERRO 4", with the path first.
     TxtDamagedLayout = 5060,
-    TxtDamagedDistance = 5061,        // %d: the sensor
-    TxtDamagedQuality = 5062,         // %s: the basin's number
-    TxtDamagedResult = 5063,          // %s: the basin's number
-    TxtDamagedStructure = 5064,       // %s: the basin's number
-    TxtStructurePasteRefused = 5072,  // a paste the structure cannot hold
+    TxtDamagedDistance = 5061,   // %d: the sensor
+    TxtDamagedQuality = 5062,    // %s: the basin's number
+    TxtDamagedResult = 5063,     // %s: the basin's number
+    TxtDamagedStructure = 5064,  // %s: the basin's number
+    // Basins whose measured deflections cannot be back-analysed.
+    TxtUnusableBasins = 5065,          // the heading of the list
+    TxtUnusableBasinLine = 5066,       // %s number, %s station, %s reason
+    TxtUnusableBasinsMore = 5067,      // %d: basins beyond the listed ones
+    TxtUnusableResultsDropped = 5068,  // after an open that dropped their results
+    TxtDeflectionFault = 5069,         // "blank|not a number|zero|negative", %d: the sensor
+    TxtBasinUnusable = 5070,           // %s number, %s reason: the basin's own search refused
+    TxtUnusableSkipped = 5071,         // %s: the numbers of the basins a batch skipped
+    TxtStructurePasteRefused = 5072,   // a paste the structure cannot hold
 
     // Grid and list labels: basin grid rows 5100 + row, structure header 5110 + column, list
     // columns 5120 + column.

@@ -64,4 +64,21 @@ bool ResultTextReadable(QStringView text, int sensorCount) {
     return true;
 }
 
+DeflectionCheck CheckMeasuredDeflections(QStringView sourceLine, int sensorCount) {
+    for (int i = 0; i < sensorCount; ++i) {
+        const QString field = FieldAt(sourceLine, 8 + i);
+        DeflectionFault fault = DeflectionFault::None;
+        if (field.trimmed().isEmpty())
+            fault = DeflectionFault::Blank;
+        else if (!ptbr::readGridNumber(field))
+            fault = DeflectionFault::NotANumber;
+        else if (const double v = ptbr::parseNumber(field); v == 0)
+            fault = DeflectionFault::Zero;
+        else if (v < 0)
+            fault = DeflectionFault::Negative;
+        if (fault != DeflectionFault::None) return {fault, i};
+    }
+    return {};
+}
+
 }  // namespace records

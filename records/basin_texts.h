@@ -1,8 +1,8 @@
 #pragma once
 // The texts a basin of a ".bac" file holds besides its CSV line, read the same way by the
 // back-analysis that writes them and by the design program that imports them: the structure text
-// ("count;" and six cells per layer), and the result text (the RMS and the computed
-// deflections).
+// ("count;" and six cells per layer), the result text (the RMS and the computed deflections), and
+// the rule that says whether a basin's measured deflections can be back-analysed at all.
 
 #include <QStringView>
 #include <array>
@@ -27,5 +27,16 @@ bool StructureTextReadable(QStringView text);
 // A result text as the back-analysis writes it: empty, or the RMS and one computed deflection per
 // sensor, `sensorCount` + 1 numbers separated by ';'.
 bool ResultTextReadable(QStringView text, int sensorCount);
+
+// Why a basin's measured deflections cannot be back-analysed. Sensor i's deflection is field 8 + i
+// of the CSV line (a line too short for its sensors has blank ones); it must be a number as a grid
+// cell reads it, and the value the search takes from it (ptbr::parseNumber) must be above zero.
+enum class DeflectionFault { None, Blank, NotANumber, Zero, Negative };
+struct DeflectionCheck {
+    DeflectionFault fault = DeflectionFault::None;
+    int sensor = -1;  // 0-based, the first sensor at fault
+    bool ok() const { return fault == DeflectionFault::None; }
+};
+DeflectionCheck CheckMeasuredDeflections(QStringView sourceLine, int sensorCount);
 
 }  // namespace records

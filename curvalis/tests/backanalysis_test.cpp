@@ -329,13 +329,29 @@ TEST(curvalisSearch, FiftyFirstPassNeverRuns) {
     EXPECT_EQ(run.view.times.size(), 45);
 }
 
-TEST(curvalisSearch, NoAcceptedCandidateKeepsTheBasinAndSaysWhich) {
-    for (const char* line :
-         {"E1;25;30;4100;1;0;D;E;400;0;250;180;130", "E1;25;30;4100;1;0;D;E;400;300"}) {
+// A deflection no plate gives (blank, not a number, zero, negative, or missing from a short line)
+// would still be fitted, or give every candidate a non-finite error: the basin is refused before
+// anything is computed, with its number and the reason, and keeps every text.
+TEST(curvalisSearch, UnusableDeflectionsAreRefusedBeforeTheSearch) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"E1;25;30;4100;1;0;D;E;400;0;250;180;130", "deflexão do sensor 1 nula"},
+        {"E1;25;30;4100;1;0;D;E;0;300;250;180;130", "deflexão do sensor 0 nula"},
+        {"E1;25;30;4100;1;0;D;E;400;300", "deflexão do sensor 2 em branco"},
+        {"E1;25;30;4100;1;0;D;E;400;300;-250;180;130", "deflexão do sensor 2 negativa"},
+        {"E1;25;30;4100;1;0;D;E;-400;300;250;180;130", "deflexão do sensor 0 negativa"},
+        {"E1;25;30;4100;1;0;D;E;400;300;250;;130", "deflexão do sensor 3 em branco"},
+        {"E1;25;30;4100;1;0;D;E;400;300;250;180;13O", "deflexão do sensor 4 não é um número"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         BasinSet set = project({400, 300, 250, 180, 130});
         DeflectionBasin& b = set.basins[0];
         b.numberText = QStringLiteral("17");
-        b.sourceLine = QString::fromUtf8(line);
+        b.sourceLine = QString::fromUtf8(c.line);
         b.resultText = QStringLiteral("0,080;1;2;3;4;5");
         b.structureText = structureText(structure({"4000", "300", "120"}));
         b.quality = 3;
@@ -343,15 +359,42 @@ TEST(curvalisSearch, NoAcceptedCandidateKeepsTheBasinAndSaysWhich) {
         BasinStructure shown = parseStructureText(b.structureText);
         SearchRig run;
         const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
+        EXPECT_EQ(r.outcome, SearchOutcome::Rejected);
         EXPECT_FALSE(r.accepted);
         EXPECT_FALSE(r.stored);
-        EXPECT_EQ(r.evaluations, 729);
-        EXPECT_EQ(set.basins[0], before) << line;
-        ASSERT_EQ(run.prompter.shown.size(), 1u);
-        EXPECT_TRUE(run.prompter.shown[0].text.startsWith(
-            QStringLiteral("A bacia 17 não pôde ser retroanalisada")));
-        EXPECT_EQ(run.view.shownBasins, QList<int>{0});
+        EXPECT_EQ(r.evaluations, 0);
+        EXPECT_EQ(r.refusal, QString::fromUtf8(c.reason));
+        EXPECT_EQ(set.basins[0], before);
+        EXPECT_EQ(run.prompter.texts(), QStringList{QStringLiteral("A bacia 17 não foi "
+                                                                   "retroanalisada: ") +
+                                                    QString::fromUtf8(c.reason) + u'.'});
     }
+}
+
+// "Todas as bacias" over a section with such a basin: the others are searched, it is passed over
+// without a box of its own, and one message at the end names it.
+TEST(curvalisBatch, BasinsWithUnusableDeflectionsArePassedOverAndNamedOnce) {
+    const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
+    BasinSet set = project(m);
+    for (const char* n : {"2", "3"}) {
+        set.basins.append(set.basins[0]);
+        set.basins.last().numberText = QString::fromLatin1(n);
+    }
+    set.basins[1].sourceLine.replace(QStringLiteral(";D;E;"), QStringLiteral(";D;E;-"));
+    BasinStructure shown = structure({"4500", "350", "140"}, {true, true, true});
+    SearchRig run;
+    const BatchReport r = BackAnalyseAll(set, BasinChoice::All, shown, run.ctx);
+    EXPECT_EQ(r.searched, 2);
+    EXPECT_EQ(r.skipped, QStringList{"2"});
+    EXPECT_EQ(run.view.shownBasins, (QList<int>{0, 2}));
+    ASSERT_EQ(run.prompter.shown.size(), 3u);
+    EXPECT_EQ(run.prompter.shown[2].text,
+              QStringLiteral("Bacias não retroanalisadas porque suas deflexões medidas não são "
+                             "números positivos: 2."));
+    EXPECT_EQ(set.basins[1].quality, 0);
+    EXPECT_TRUE(set.basins[1].resultText.isEmpty());
+    EXPECT_NE(set.basins[0].quality, 0);
+    EXPECT_NE(set.basins[2].quality, 0);
 }
 
 TEST(curvalisSearch, InvalidStructureIsRejectedWithoutEvaluation) {
@@ -417,8 +460,9 @@ TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
     }
 }
 
-// A load, plate radius or first deflection that no measurement gives is refused with the basin's
-// number; the basin keeps its texts and stays unanalysed.
+// A load or plate radius that no measurement gives is refused with the basin's number; the basin
+// keeps its texts and stays unanalysed. (Deflections:
+// UnusableDeflectionsAreRefusedBeforeTheSearch.)
 TEST(curvalisSearch, ImpossibleMeasurementsAreRefused) {
     const auto good = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
     struct Case {
@@ -434,8 +478,6 @@ TEST(curvalisSearch, ImpossibleMeasurementsAreRefused) {
         {"infinite load", "1e400", "15,0", good[0]},
         {"zero radius", "4100,00", "0", good[0]},
         {"negative radius", "4100,00", "-15", good[0]},
-        {"zero first deflection", "4100,00", "15,0", 0},
-        {"negative first deflection", "4100,00", "15,0", -good[0]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

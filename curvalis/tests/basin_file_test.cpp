@@ -209,3 +209,32 @@ TEST(curvalisBasinFile, ACountBelowTheRecordsIsDamage) {
         EXPECT_EQ(ReadBasinProject(b, out), BasinFileStatus::Damaged);
     }
 }
+
+// Saved by an earlier version, which fitted basin 2 although its sensor 2 reads -283 µm: the
+// result is no result. It is dropped on opening (the project is then modified) and the user is
+// told which basin and why; the other basin keeps everything.
+TEST(curvalisBasinFile, AResultFittedToANegativeDeflectionIsDroppedOnOpening) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(OpenBasinProject(data("bac_negative_deflection_analysed.bac"), set, p));
+    EXPECT_EQ(p.texts(),
+              QStringList{QStringLiteral(
+                  "As bacias abaixo não serão retroanalisadas: as deflexões medidas devem ser "
+                  "números positivos.\nBacia 2 (Estaca: 120 + 20m): deflexão do sensor 2 "
+                  "negativa\nOs resultados gravados para essas bacias foram descartados.")});
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(p.shown[0].icon, Prompter::Icon::Warning);
+    ASSERT_EQ(set.basins.size(), 2);
+    EXPECT_EQ(set.basins[1].quality, 0);
+    EXPECT_TRUE(set.basins[1].resultText.isEmpty());
+    EXPECT_TRUE(set.modified);
+    EXPECT_EQ(set.basins[0].quality, 2);
+    EXPECT_EQ(set.basins[0].resultText, QStringLiteral("0,031;405;322;259;188;141"));
+
+    // A project whose basins can all be back-analysed opens as it was, without a word.
+    BasinSet plain;
+    ScriptedPrompter q;
+    ASSERT_TRUE(OpenBasinProject(data("bac_fixed_markers_two_basins.bac"), plain, q));
+    EXPECT_TRUE(q.shown.empty());
+    EXPECT_FALSE(plain.modified);
+}

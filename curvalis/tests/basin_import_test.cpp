@@ -24,7 +24,11 @@ TEST(curvalisBasinImport, ExactKeywordLineImportsEveryBasinWithItsTexts) {
     BasinSet set;
     ScriptedPrompter p;
     ASSERT_TRUE(ImportBasinCsv(data("import_keyword_exact_seven_sensors.csv"), set, p));
-    EXPECT_TRUE(p.shown.empty());
+    // The empty line is a basin without a single deflection.
+    EXPECT_EQ(p.texts(), QStringList{QStringLiteral(
+                             "As bacias abaixo não serão retroanalisadas: as deflexões medidas "
+                             "devem ser números positivos.\nBacia 3 (Estaca:  + m): deflexão do "
+                             "sensor 0 em branco")});
     EXPECT_EQ(set.sectionName, QStringLiteral("Segmento Homogêneo 3"));
     EXPECT_EQ(set.plateRadiusText, QStringLiteral("15,0"));
     EXPECT_EQ(set.sensorCount, 7);
@@ -251,4 +255,45 @@ TEST(curvalisBasinImport, ABarInAFieldKeepsEveryValueAfterSaveAndReopen) {
     for (int s = 0; s < 5; ++s) EXPECT_DOUBLE_EQ(b.measured(s), set.basins[0].measured(s));
     EXPECT_DOUBLE_EQ(b.measured(4), 140);
     EXPECT_EQ(b.resultText, QStringLiteral("0,031;405;322;259;188;141"));
+}
+
+// Each reading no back-analysis can use is named at import, with the basin's station, in one
+// message; the basins are imported all the same (and passed over by the search).
+TEST(curvalisBasinImport, BasinsWithUnusableDeflectionsAreListedAtImport) {
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(data("import_unusable_deflections.csv"), set, p));
+    EXPECT_EQ(set.basins.size(), 6);
+    EXPECT_EQ(p.texts(),
+              QStringList{QStringLiteral(
+                  "As bacias abaixo não serão retroanalisadas: as deflexões medidas devem ser "
+                  "números positivos.\n"
+                  "Bacia 2 (Estaca: 2 + 0m): deflexão do sensor 1 em branco\n"
+                  "Bacia 3 (Estaca: 3 + 0m): deflexão do sensor 0 nula\n"
+                  "Bacia 4 (Estaca: 4 + 0m): deflexão do sensor 2 negativa\n"
+                  "Bacia 5 (Estaca: 5 + 0m): deflexão do sensor 4 não é um número\n"
+                  "Bacia 6 (Estaca: 6 + 0m): deflexão do sensor 2 em branco")});
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(p.shown[0].icon, Prompter::Icon::Warning);
+    EXPECT_TRUE(BasinMeasurementProblem(set.basins[0], set.sensorCount).isEmpty());
+    EXPECT_EQ(BasinMeasurementProblem(set.basins[3], set.sensorCount),
+              QStringLiteral("deflexão do sensor 2 negativa"));
+}
+
+// A long survey of such readings: the message lists thirty and counts the rest.
+TEST(curvalisBasinImport, AListOfManyUnusableBasinsIsCut) {
+    QByteArray csv = "CURVALIS\nTrecho:;T1\nRaio:;15,0\nE;Ta;Tp;C;Est;M;F;T;d0;d20;d30;d45;d60\n";
+    for (int i = 1; i <= 45; ++i)
+        csv += "E;25;30;4100;" + QByteArray::number(i) + ";0;D;E;0;1;1;1;1\n";
+    QBuffer in;
+    in.setData(csv);
+    in.open(QIODevice::ReadOnly);
+    BasinSet set;
+    ScriptedPrompter p;
+    ASSERT_TRUE(ImportBasinCsv(in, set, p));
+    ASSERT_EQ(p.shown.size(), 1u);
+    const QStringList lines = p.shown[0].text.split(u'\n');
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[30], QStringLiteral("Bacia 30 (Estaca: 30 + 0m): deflexão do sensor 0 nula"));
+    EXPECT_EQ(lines[31], QStringLiteral("... e mais 15 bacia(s)."));
 }

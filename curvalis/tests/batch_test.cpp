@@ -324,10 +324,12 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
         {"zero deflection",
          {"--import", zeroCsv, "--analyse", "--structure", QString(kFixed)},
          1,
-         {kAllWarning, kAllApply,
-          QStringLiteral("A bacia 2 não pôde ser retroanalisada: nenhuma combinação de módulos deu "
-                         "um erro válido.\nVerifique as deflexões medidas (valores nulos ou "
-                         "ausentes). A bacia foi mantida como estava."),
+         {QStringLiteral("As bacias abaixo não serão retroanalisadas: as deflexões medidas devem "
+                         "ser números positivos.\nBacia 2 (Estaca: 2 + 0m): deflexão do sensor 1 "
+                         "nula"),
+          kAllWarning, kAllApply,
+          QStringLiteral("Bacias não retroanalisadas porque suas deflexões medidas não são "
+                         "números positivos: 2."),
           QStringLiteral("1 bacia(s) sem retroanálise.")}},
         // Structures no project holds: refused as the command line's fault, before any search.
         {"subgrade thickness -1",
@@ -392,6 +394,11 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
     // Both failures still list every basin, the refused ones as not analysed.
     BatchRun r;
     run({"--import", zeroCsv, "--analyse", "--structure", kFixed}, r);
+    ASSERT_EQ(r.err.size(), 2);
+    EXPECT_TRUE(
+        r.err[1].startsWith(QStringLiteral("[2/2] bacia 2: deflexão do sensor 1 nula (0 "
+                                           "avaliações")))
+        << r.err[1].toStdString();
     ASSERT_EQ(r.out.size(), 3);
     EXPECT_TRUE(r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;boa;")) ||
                 r.out[1].startsWith(QStringLiteral("1;Estaca: 1 + 0m;regular;")) ||

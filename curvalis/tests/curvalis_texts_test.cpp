@@ -135,6 +135,18 @@ const Row kTexts[] = {
     {TxtDamagedQuality, "%s: a qualidade da bacia %s está danificada."},
     {TxtDamagedResult, "%s: o resultado da bacia %s está danificado."},
     {TxtDamagedStructure, "%s: a estrutura da bacia %s está danificada."},
+    {TxtUnusableBasins,
+     "As bacias abaixo não serão retroanalisadas: as deflexões medidas devem ser números "
+     "positivos."},
+    {TxtUnusableBasinLine, "Bacia %s (%s): %s"},
+    {TxtUnusableBasinsMore, "... e mais %d bacia(s)."},
+    {TxtUnusableResultsDropped, "Os resultados gravados para essas bacias foram descartados."},
+    {TxtDeflectionFault,
+     "deflexão do sensor %d em branco|deflexão do sensor %d não é um número|deflexão do sensor "
+     "%d nula|deflexão do sensor %d negativa"},
+    {TxtBasinUnusable, "A bacia %s não foi retroanalisada: %s."},
+    {TxtUnusableSkipped,
+     "Bacias não retroanalisadas porque suas deflexões medidas não são números positivos: %s."},
     {TxtStructurePasteRefused,
      "Valor inválido na estrutura: espessura, módulo e coeficiente de Poisson aceitam só "
      "números; camada, material e aderência mudam com duplo clique. A estrutura não foi "

@@ -45,3 +45,19 @@ write("bac_structure_separator_flipped.bac", bac([(2, flipped), (0, BASIN2)]))
 write("bac_distance_infinity.bac",
       bac([(2, BASIN1), (0, BASIN2)], DISTANCES[:3] + ["Infinity"] + DISTANCES[4:]))
 
+# Basin 2 reads -283 µm at sensor 2 and was fitted and saved as if it were a measurement.
+negative = list(BASIN2)
+negative[4] = "E2;25;32;4098,7;120;20;Direita;Externa;455;347;-283;204;147"
+negative[5] = "0,412;440;330;250;190;140"
+negative[6] = STRUCTURE.replace("4870", "6120").replace("391", "288").replace("152", "171")
+write("bac_negative_deflection_analysed.bac", bac([(2, BASIN1), (1, negative)]))
+
+# A basin file with one good basin and one of each reading that cannot be back-analysed.
+write("import_unusable_deflections.csv",
+      b"CURVALIS\r\nTrecho:;T1\r\nRaio:;15,0\r\nE;Ta;Tp;C;Est;M;F;T;d0;d20;d30;d45;d60\r\n"
+      b"E1;25;30;4100,0;1;0;D;E;412;318;262;191;139\r\n"
+      b"E2;25;30;4100,0;2;0;D;E;455;;283;204;147\r\n"
+      b"E3;25;30;4100,0;3;0;D;E;0;340;280;200;150\r\n"
+      b"E4;25;30;4100,0;4;0;D;E;430;330;-270;195;145\r\n"
+      b"E5;25;30;4100,0;5;0;D;E;440;335;275;198;x\r\n"
+      b"E6;25;30;4100,0;6;0;D;E;420;325\r\n")
