@@ -69,7 +69,10 @@ void BasinController::fillDeflectionRows() {
                         used && cv > 0 ? ptbr::format("%1.0f", m - cv) : QString());
         if (used) sum += std::pow((cv - m) / m, 2);
     }
-    m_basin.setText(kRowError, 1, ptbr::format("%1.1f%%", 100 * std::sqrt(sum / n)));
+    // A basin without a result is 100 % off, whatever its measurements (a zero one would make
+    // the formula 0 / 0).
+    const double error = b.resultText.isEmpty() ? 1.0 : std::sqrt(sum / n);
+    m_basin.setText(kRowError, 1, ptbr::format("%1.1f%%", 100 * error));
 }
 
 void BasinController::ShowBasin(int index) {

@@ -7,6 +7,7 @@
 #include "grid/grid_model.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace curvalis {
 
@@ -17,6 +18,12 @@ double relativeDeflectionAt(double y) { return (25 - y) / 22.5; }
 BasinChartData basinChartData(const GridModel& g, int sensorCount) {
     BasinChartData out;
     const int n = std::min(sensorCount, kMaxSensors);
+    // Heights are relative to the first deflection; with a measurement that is not a positive
+    // number there is no basin to draw (and no scale to draw it on).
+    for (int i = 0; i < n; ++i) {
+        const std::optional<double> m = ptbr::readGridNumber(g.text(kRowMeasured, i + 1));
+        if (!m || !(*m > 0)) return out;
+    }
     const double d0 = g.cellNumber(kRowMeasured, 1);
     for (int i = 0; i < n; ++i) {
         const int col = i + 1;

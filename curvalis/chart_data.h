@@ -23,7 +23,8 @@ struct BasinChartData {
     QList<QPointF> computed;  // x: offset (cm); one point per sensor with a computed value
     QList<QPointF> measured;  // one point per sensor
 };
-// From the distance, measured and computed rows of the basin grid, sensors 0 .. sensorCount − 1.
+// From the distance, measured and computed rows of the basin grid, sensors 0 .. sensorCount − 1;
+// nothing when a measured cell is not a positive number.
 BasinChartData basinChartData(const GridModel& basinGrid, int sensorCount);
 
 struct SegmentData {

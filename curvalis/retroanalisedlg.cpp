@@ -314,6 +314,12 @@ void CRetroAnaliseDlg::fillList() {
         auto* item = new QTreeWidgetItem(
             QStringList{b.numberText, b.stationText, b.laneText, b.wheelPathText});
         item->setIcon(0, qualityIcon(b.quality));
+        // A basin the search passes over: greyed, with its reason under the pointer.
+        if (const QString why = BasinMeasurementProblem(b, set.sensorCount); !why.isEmpty())
+            for (int c = 0; c < item->columnCount(); ++c) {
+                item->setToolTip(c, why);
+                item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+            }
         items << item;
     }
     m_list->addTopLevelItems(items);

@@ -2,6 +2,7 @@
 
 #include "common/prompter.h"
 #include "curvalis/basin_import.h"
+#include "curvalis/chart_data.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -158,4 +159,38 @@ TEST(curvalisController, RunSelectedNeedsBasins) {
     NullRunMonitor m;
     EXPECT_EQ(c.runSelected(m).outcome, SearchOutcome::Rejected);
     EXPECT_EQ(p.texts(), QStringList{QStringLiteral("Carregue um arquivo de bacias de deflexão!")});
+}
+
+// A basin whose measured deflections cannot be back-analysed shows what every basin without a
+// result shows: no computed or difference cells and "100,0%" (not 0 / 0 as "-nan%"); its chart
+// has nothing to draw (heights are relative to a first deflection it does not have).
+TEST(curvalisController, AnUnusableBasinShowsTheTextsOfABasinWithoutResult) {
+    ScriptedPrompter prompter;
+    BasinController c{prompter};
+    ASSERT_TRUE(
+        ImportBasinCsv(QStringLiteral(CURVALIS_TEST_DATA "/import_unusable_deflections.csv"),
+                       c.project(), prompter));
+    c.projectLoaded();
+    for (int basin = 0; basin < 6; ++basin) {
+        SCOPED_TRACE(basin + 1);
+        c.ShowBasin(basin);
+        GridModel& g = c.basinGrid();
+        EXPECT_EQ(g.text(kRowError, 1), QStringLiteral("100,0%"));
+        for (int col = 1; col <= 5; ++col) {
+            EXPECT_EQ(g.text(kRowComputed, col), QString()) << col;
+            EXPECT_EQ(g.text(kRowDifference, col), QString()) << col;
+        }
+        const BasinChartData chart = basinChartData(g, c.project().sensorCount);
+        EXPECT_TRUE(chart.computed.isEmpty());
+        // Basin 1 reads 412, 318, 262, 191, 139 µm: the first at 2,5, the last at 25 − 22,5 ·
+        // 139 / 412.
+        if (basin == 0) {
+            ASSERT_EQ(chart.measured.size(), 5);
+            EXPECT_DOUBLE_EQ(chart.measured[0].y(), 2.5);
+            EXPECT_DOUBLE_EQ(chart.measured[4].x(), 60);
+            EXPECT_DOUBLE_EQ(chart.measured[4].y(), 25 - 22.5 * 139 / 412);
+        } else {
+            EXPECT_TRUE(chart.measured.isEmpty());
+        }
+    }
 }

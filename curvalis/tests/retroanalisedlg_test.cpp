@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -455,6 +456,57 @@ TEST(curvalis_Window, CtrlASelectsTheTextOfACellEditorAndOpensElsewhere) {
     QTest::keyClick(cell, Qt::Key_Escape);
     QTest::keyClick(w.list(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(w.prompter.fileNames.empty()) << "the open dialog was asked for a file";
+}
+
+// A basin file with readings no back-analysis can use, imported and walked through with the keys:
+// one message lists them at import; such a basin is greyed with its reason under the pointer,
+// shows the texts of a basin without result and no chart, and F2 refuses it with the reason.
+TEST(curvalis_Window, UnusableBasinsAreListedShownAsNotAnalysedAndRefused) {
+    App();
+    Window w;
+    w.prompter.fileNames.push_back(
+        QStringLiteral(CURVALIS_TEST_DATA "/import_unusable_deflections.csv"));
+    QTest::keyClick(&w.dlg, Qt::Key_I, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(w.list()->topLevelItemCount(), 6);
+    ASSERT_EQ(w.prompter.shown.size(), 1u);
+    EXPECT_TRUE(w.prompter.shown[0].text.startsWith(
+        "As bacias abaixo não serão retroanalisadas: as deflexões medidas devem ser números "
+        "positivos.\nBacia 2 (Estaca: 2 + 0m): deflexão do sensor 1 em branco\n"));
+    EXPECT_TRUE(w.list()->topLevelItem(0)->toolTip(0).isEmpty());
+    EXPECT_EQ(w.list()->topLevelItem(3)->toolTip(1), "deflexão do sensor 2 negativa");
+    EXPECT_NE(w.list()->topLevelItem(3)->foreground(0).color(),
+              w.list()->topLevelItem(0)->foreground(0).color());
+
+    GridModel* g = w.dlg.basinTable()->model();
+    w.clickBasin(0);
+    ASSERT_EQ(w.c().selected(), 0);
+    EXPECT_EQ(w.dlg.basinChart()->measuredSeries()->count(), 5);
+    w.list()->setFocus();
+    for (int basin = 1; basin < 6; ++basin) {
+        SCOPED_TRACE(basin + 1);
+        QTest::keyClick(w.list(), Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(w.c().selected(), basin);
+        EXPECT_EQ(g->text(kRowError, 1), "100,0%");
+        for (int col = 1; col <= 5; ++col) EXPECT_EQ(g->text(kRowComputed, col), QString());
+        EXPECT_EQ(w.dlg.basinChart()->measuredSeries()->count(), 0);
+        EXPECT_EQ(w.dlg.basinChart()->computedSeries()->count(), 0);
+        // The axes keep their range: 0 to 26 in height.
+        EXPECT_EQ(w.dlg.basinChart()->relativeAxis()->min(), 0);
+        EXPECT_EQ(w.dlg.basinChart()->relativeAxis()->max(), 26);
+    }
+
+    // Basin 4 (sensor 2 at -270 µm) with F2: refused, nothing fitted.
+    w.clickBasin(3);
+    w.prompter.shown.clear();
+    QTest::keyClick(&w.dlg, Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(w.prompter.texts(),
+              QStringList{"A bacia 4 não foi retroanalisada: deflexão do sensor 2 negativa."});
+    EXPECT_EQ(w.set().basins[3].quality, 0);
+    EXPECT_TRUE(w.set().basins[3].resultText.isEmpty());
+    EXPECT_EQ(g->text(kRowError, 1), "100,0%");
 }
 
 // Ctrl+V writes any text into any cell: what the structure cannot hold (a word as a modulus, a
