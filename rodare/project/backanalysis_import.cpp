@@ -75,6 +75,17 @@ QString BackAnalysisUnknownKindText(int layer, const QString& kind) {
         {kind, layer});
 }
 
+QString BackAnalysisSkippedBasinsText(const BackAnalysisSection& section) {
+    if (section.skippedBasins.isEmpty()) return {};
+    QString text = ProgramText(TextBackAnalysisSkippedBasins);
+    for (const auto& [number, check] : section.skippedBasins)
+        text += u'\n' + FormatText(TextBackAnalysisSkippedBasin,
+                                   {number, check.sensor,
+                                    ProgramTextPart(TextBackAnalysisDeflectionFaults,
+                                                    static_cast<int>(check.fault) - 1)});
+    return text;
+}
+
 BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection& out) {
     records::BasinProjectRecord file;
     switch (records::ReadBasinProjectRecord(device, file)) {
@@ -85,7 +96,19 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
         case records::BasinFileRead::Damaged:
             return BackAnalysisRead::Damaged;
     }
-    const int basinCount = static_cast<int>(file.basins.size());
+    // Every basin takes part, whatever its quality, unless its measured deflections are such
+    // that nothing fitted to them is a result.
+    QList<QPair<QString, records::DeflectionCheck>> skipped;
+    QList<const records::BasinRecord*> basins;
+    for (const records::BasinRecord& b : file.basins) {
+        const records::DeflectionCheck check =
+            records::CheckMeasuredDeflections(b.sourceLine, file.sensorCount);
+        if (check.ok())
+            basins << &b;
+        else
+            skipped << QPair<QString, records::DeflectionCheck>{b.number, check};
+    }
+    const int basinCount = static_cast<int>(basins.size());
     // Nothing to average without a basin.
     if (basinCount == 0) return BackAnalysisRead::NotHomogeneous;
 
@@ -95,9 +118,8 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
     QList<double> deflections;
     QList<QList<LayerValues>> values;  // per basin, per layer
     for (int j = 0; j < basinCount; ++j) {
-        // Every basin takes part, whatever its quality.
-        const QString& source = file.basins[j].sourceLine;
-        const QString& structure = file.basins[j].structure;
+        const QString& source = basins[j]->sourceLine;
+        const QString& structure = basins[j]->structure;
 
         const double d = ptbr::parseNumber(FieldAt(source, 8));
         const double load = ptbr::parseNumber(FieldAt(source, 3));
@@ -129,6 +151,7 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
     }
     BackAnalysisSection s;
     s.basinCount = basinCount;
+    s.skippedBasins = skipped;
     const Moments dm = momentsOf(deflections);
     s.meanDeflection = dm.mean;
     s.deflectionStdDev = dm.stdDev;
@@ -189,6 +212,8 @@ bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAna
             prompter.message(ProgramText(TextBackAnalysisNotHomogeneous), P::Icon::Warning);
             return false;
     }
+    if (const QString left = BackAnalysisSkippedBasinsText(s); !left.isEmpty())
+        prompter.message(left, P::Icon::Warning);
     if (s.dispersed() &&
         prompter.message(ProgramText(TextBackAnalysisDispersion), P::Icon::Warning,
                          P::Buttons::YesNo, ProgramText(TextWarningCaption)) == P::Answer::No) {

@@ -14,6 +14,7 @@
 
 #include "common/prompter.h"
 #include "records/basin_project_record.h"
+#include "records/basin_texts.h"
 #include "rodare/project/library_paths.h"
 #include "rodare/project/materials_library.h"
 #include "rodare/project/project.h"
@@ -55,6 +56,9 @@ struct BackAnalysisSection {
     // Layers 2 .. L − 1 (1-based) whose kind name is none of the five the importer knows, with
     // the name; they are taken as asphalt layers.
     QList<QPair<int, QString>> unknownKinds;
+    // Basins left out, with what is wrong: a measured deflection that cannot be back-analysed
+    // (records::CheckMeasuredDeflections), so that whatever was fitted to it is no result.
+    QList<QPair<QString, records::DeflectionCheck>> skippedBasins;  // stored number, fault
 
     int projectLayerCount() const { return static_cast<int>(layers.size()) + 1; }
     // Some coefficient of variation (thickness, Poisson, modulus of a layer, or the deflection)
@@ -69,12 +73,13 @@ enum class BackAnalysisRead {
     NotHomogeneous  // layer counts or bond conditions differ, no usable structure, too large
 };
 
-// Reads a whole file and computes the statistics, without any message.
+// Reads a whole file and computes the statistics over the basins whose measured deflections can
+// be back-analysed (the others are listed in `skippedBasins`), without any message.
 BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection& out);
 
 // The reading of the chosen file (double quotes are removed) with its messages: the open,
-// version, damage and homogeneity messages, the dispersion question, and a note for each layer
-// taken as asphalt. True with `out` filled when the import may go on.
+// version, damage and homogeneity messages, the list of basins left out, the dispersion question,
+// and a note for each layer taken as asphalt. True with `out` filled when the import may go on.
 bool ReadBackAnalysisStatistics(const QString& path, Prompter& prompter, BackAnalysisSection& out);
 
 enum class BackAnalysisImport {
@@ -101,5 +106,7 @@ BackAnalysisImport ImportBackAnalysis(Project& project, MaterialsLibrary& librar
 
 // The program's own text: the original had no reaction for such a layer.
 QString BackAnalysisUnknownKindText(int layer, const QString& kind);
+// The warning that lists the basins left out of the import; empty when there is none.
+QString BackAnalysisSkippedBasinsText(const BackAnalysisSection& section);
 
 }  // namespace rodare

@@ -381,5 +381,10 @@ constexpr int TextKeloRefusesDensity = 30445;
 constexpr int TextKeloRefusesLoad = 30446;
 constexpr int TextKeloRefusesSubgradeThickness = 30447;
 constexpr int TextKeloRefusesPoint = 30448;
+// Basins a back-analysis import leaves out: the heading, one line per basin (%s number, %d sensor,
+// %s fault) and the faults ("blank|not a number|zero|negative").
+constexpr int TextBackAnalysisSkippedBasins = 30470;
+constexpr int TextBackAnalysisSkippedBasin = 30471;
+constexpr int TextBackAnalysisDeflectionFaults = 30472;
 
 }  // namespace rodare

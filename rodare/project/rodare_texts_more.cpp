@@ -328,6 +328,11 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextKeloRefusesSubgradeThickness,
          "CAM %d: a espessura do subleito (%s cm) deve ser um número maior ou igual a 0,0 cm."},
         {TextKeloRefusesPoint, "Ponto %d de fadiga: profundidade %s cm inválida."},
+        {TextBackAnalysisSkippedBasins,
+         "As bacias abaixo ficam fora da importação, porque suas deflexões medidas não podem "
+         "ser retroanalisadas:"},
+        {TextBackAnalysisSkippedBasin, "Bacia %s: deflexão do sensor %d %s"},
+        {TextBackAnalysisDeflectionFaults, "em branco|não numérica|nula|negativa"},
     };
     return kEntries;
 }

@@ -581,3 +581,51 @@ TEST_F(rodare_project_BackAnalysisImport, AStructureThatDoesNotParseIsADamagedFi
                                                            "formato válido!")});
     EXPECT_EQ(p, freshReinforcement());
 }
+
+// A basin whose sensor 2 reads -250 µm was fitted and saved by an earlier Curvalis: whatever was
+// fitted to it is no result, so the section is the other three basins, and the user is told.
+TEST_F(rodare_project_BackAnalysisImport, ABasinWithANegativeDeflectionTakesNoPart) {
+    const QString path = data("section_fourth_basin_negative_deflection.bac");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    BackAnalysisSection s;
+    ASSERT_EQ(ReadBackAnalysisSection(f, s), BackAnalysisRead::Ok);
+    // The three basins of section_three_basins_loads_4000_8000_5000.bac: normalised deflections
+    // 400, 500, 600 and moduli 4000/5000/6000, 300/400/500, 140/150/160.
+    EXPECT_EQ(s.basinCount, 3);
+    EXPECT_DOUBLE_EQ(s.meanDeflection, 500);
+    EXPECT_DOUBLE_EQ(s.deflectionStdDev, 100);
+    ASSERT_EQ(s.layers.size(), 3);
+    const double moduli[] = {5000, 400, 150}, highest[] = {6000, 500, 160};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(s.layers[k].modulus, moduli[k], 1e-9) << k;
+        EXPECT_DOUBLE_EQ(s.layers[k].maxModulus, highest[k]) << k;
+    }
+    EXPECT_NEAR(s.layers[0].thickness, 10, 1e-12);
+    ASSERT_EQ(s.skippedBasins.size(), 1);
+    EXPECT_EQ(s.skippedBasins[0].first, QStringLiteral("4"));
+
+    Project p;
+    EXPECT_EQ(ImportBackAnalysis(p, library, identity, prompter, path),
+              BackAnalysisImport::Imported);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("As bacias abaixo ficam fora da importação, porque suas "
+                                         "deflexões medidas não podem ser retroanalisadas:\nBacia "
+                                         "4: deflexão do sensor 2 negativa")});
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
+    EXPECT_NEAR(p.layers[1].modulus, 5000, 1e-9);
+    EXPECT_NEAR(p.layers[1].thickness, 10, 1e-12);
+    // Characteristic deflection 500 + 100 µm, in hundredths of a millimetre.
+    EXPECT_EQ(p.layers[1].properties.value(ParamCharacteristicDeflection), QStringLiteral("60"));
+}
+
+// Only basins of unusable deflections: nothing to average.
+TEST(rodare_project_BackAnalysisRead, NoBasinThatCanBeBackAnalysedIsNoSection) {
+    for (const char* d : {"0", "-400", "", "abc"}) {
+        BackAnalysisSection s;
+        EXPECT_EQ(readBytes(bacBytes({{"4000", d, structureOf(kThreeLayers)}}), s),
+                  BackAnalysisRead::NotHomogeneous)
+            << d;
+    }
+}

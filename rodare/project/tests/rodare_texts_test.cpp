@@ -587,6 +587,11 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {TextKeloRefusesSubgradeThickness,
          "CAM %d: a espessura do subleito (%s cm) deve ser um número maior ou igual a 0,0 cm."},
         {TextKeloRefusesPoint, "Ponto %d de fadiga: profundidade %s cm inválida."},
+        {TextBackAnalysisSkippedBasins,
+         "As bacias abaixo ficam fora da importação, porque suas deflexões medidas não podem "
+         "ser retroanalisadas:"},
+        {TextBackAnalysisSkippedBasin, "Bacia %s: deflexão do sensor %d %s"},
+        {TextBackAnalysisDeflectionFaults, "em branco|não numérica|nula|negativa"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }

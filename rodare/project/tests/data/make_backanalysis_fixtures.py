@@ -26,9 +26,9 @@ def structure(layers):
         out += ";".join([str(i), kind, h, e, nu, interface]) + ";"
     return out
 
-def basin(number, load, d0, layers, quality=2, flip_after=None):
-    source = "E-%03d;25,0;31,0;%s;12%d;0;Direita;Externa;%s;300;250;180;130" % (
-        number, load, number, d0)
+def basin(number, load, d0, layers, quality=2, rest="300;250;180;130", flip_after=None):
+    source = "E-%03d;25,0;31,0;%s;12%d;0;Direita;Externa;%s;%s" % (
+        number, load, number, d0, rest)
     text_of_structure = structure(layers)
     if flip_after is not None:
         # One byte of the UTF-16 text flipped: the ';' after this cell becomes ':'.
@@ -75,3 +75,8 @@ write("section_separator_flipped_in_second_basin.bac",
            basin(2, "8000,00", "1000", three_layers("10,0", "5000", "400", "150"),
                  flip_after="0,30;NÃO ADERIDO"),
            section[2]]))
+# The three basins of the section and a fourth whose sensor 2 reads -250 µm, fitted and saved as
+# if it were a measurement (moduli far from the others'): it must not take part.
+write("section_fourth_basin_negative_deflection.bac",
+      bac(section + [basin(4, "4000,00", "400", three_layers("12,0", "9000", "50", "300"),
+                           quality=1, rest="300;-250;180;130")]))
