@@ -92,20 +92,46 @@ SaveResult WriteChecked(QIODevice& target, const FileContent& content) {
 }
 
 SaveResult SaveFile(const QString& path, const FileContent& content) {
-    std::unique_ptr<QSaveFile> file =
-        factory() ? factory()(path) : std::make_unique<QSaveFile>(path);
-    if (!file) return SaveFailed(path, {});
-    if (!file->open(QIODevice::WriteOnly)) return SaveFailed(path, reasonOf(*file));
-    if (const QString reason = writeChecked(*file, content); !reason.isEmpty()) {
-        file->cancelWriting();
-        return SaveFailed(path, reason);
-    }
-    if (!file->commit()) return SaveFailed(path, reasonOf(*file));
-    return {path, {}, {}};
+    StagedSave staged(path);
+    if (const SaveResult prepared = staged.prepare(content); !prepared) return prepared;
+    return staged.commit();
 }
 
 SaveResult SaveBytes(const QString& path, const QByteArray& bytes) {
     return SaveFile(path, [&bytes](QIODevice& device) { return writeAll(device, bytes); });
+}
+
+StagedSave::StagedSave(const QString& path)
+    : m_path(path), m_file(factory() ? factory()(path) : std::make_unique<QSaveFile>(path)) {}
+
+// A QSaveFile that is destroyed uncommitted removes its temporary file.
+StagedSave::~StagedSave() = default;
+
+SaveResult StagedSave::prepare(const FileContent& content) {
+    if (!m_file || m_prepared) return SaveFailed(m_path, {});
+    if (!m_file->open(QIODevice::WriteOnly)) return SaveFailed(m_path, reasonOf(*m_file));
+    if (const QString reason = writeChecked(*m_file, content); !reason.isEmpty()) {
+        cancel();
+        return SaveFailed(m_path, reason);
+    }
+    m_prepared = true;
+    return {m_path, {}, {}};
+}
+
+SaveResult StagedSave::commit() {
+    if (!m_prepared) return SaveFailed(m_path, {});
+    m_prepared = false;
+    const bool done = m_file->commit();
+    const SaveResult result =
+        done ? SaveResult{m_path, {}, {}} : SaveFailed(m_path, reasonOf(*m_file));
+    m_file.reset();
+    return result;
+}
+
+void StagedSave::cancel() {
+    if (m_file) m_file->cancelWriting();
+    m_file.reset();
+    m_prepared = false;
 }
 
 ScopedSaveFileFactory::ScopedSaveFileFactory(Factory f) : m_previous(std::move(factory())) {

@@ -51,8 +51,32 @@ SaveResult SaveFile(const QString& path, const FileContent& content);
 // Saves `bytes` as the whole content of `path`, as SaveFile.
 SaveResult SaveBytes(const QString& path, const QByteArray& bytes);
 
-// For tests: while alive, SaveFile writes through the QSaveFile this factory makes for the path
-// (for instance one whose writes fail as on a full disk).
+// A save in two steps, for a program that writes several files as one result and must be able to
+// drop all of them until the last moment: prepare() writes the whole temporary file beside `path`
+// as SaveFile does (every write, the flush and the fsync checked); commit() renames it over the
+// previous file. Dropped (or cancelled) before commit(), nothing of it remains.
+class StagedSave {
+  public:
+    explicit StagedSave(const QString& path);
+    ~StagedSave();
+    StagedSave(const StagedSave&) = delete;
+    StagedSave& operator=(const StagedSave&) = delete;
+
+    const QString& path() const { return m_path; }
+    SaveResult prepare(const FileContent& content);
+    bool prepared() const { return m_prepared; }
+    // A failure when nothing was prepared or the rename failed; the previous file then stays.
+    SaveResult commit();
+    void cancel();
+
+  private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_prepared = false;
+};
+
+// For tests: while alive, SaveFile (and StagedSave) writes through the QSaveFile this factory makes
+// for the path (for instance one whose writes fail as on a full disk).
 class ScopedSaveFileFactory {
   public:
     using Factory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;

@@ -98,11 +98,24 @@ QString damageText(const QString& path, const records::BasinFileProblem& p) {
     return TFormat(TxtDamagedLayout, {path});
 }
 
-SaveResult writeTo(const QString& path, const BasinSet& set) {
-    return SaveFile(path, [&set](QIODevice& d) { return WriteBasinProject(d, set); });
+void tellSaveFailed(const SaveResult& failure, Prompter& prompter) {
+    prompter.message(WithSaveFailure(T(TxtSaveError), failure), Prompter::Icon::Error);
 }
 
 }  // namespace
+
+bool StageBasinProject(StagedSave& staged, const BasinSet& set, Prompter& prompter) {
+    const SaveResult prepared =
+        staged.prepare([&set](QIODevice& d) { return WriteBasinProject(d, set); });
+    if (!prepared) tellSaveFailed(prepared, prompter);
+    return prepared;
+}
+
+bool CommitBasinProject(StagedSave& staged, Prompter& prompter) {
+    const SaveResult committed = staged.commit();
+    if (!committed) tellSaveFailed(committed, prompter);
+    return committed;
+}
 
 bool SaveBasinProject(BasinSet& set, Prompter& prompter) {
     QString path = set.filePath;
@@ -114,10 +127,9 @@ bool SaveBasinProject(BasinSet& set, Prompter& prompter) {
             return false;
         }
     }
-    if (const SaveResult saved = writeTo(path, set); !saved) {
-        prompter.message(WithSaveFailure(T(TxtSaveError), saved), Prompter::Icon::Error);
+    StagedSave staged(path);
+    if (!StageBasinProject(staged, set, prompter) || !CommitBasinProject(staged, prompter))
         return false;
-    }
     set.filePath = path;
     set.modified = false;
     set.askForName = false;

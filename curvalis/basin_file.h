@@ -8,6 +8,7 @@
 #include "records/basin_project_record.h"
 
 class Prompter;
+class StagedSave;
 
 namespace curvalis {
 
@@ -27,6 +28,12 @@ bool WriteBasinProject(QIODevice& device, const BasinSet& set);
 // damage; `problem`, when given, says where.
 BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out,
                                  records::BasinFileProblem* problem = nullptr);
+
+// The project written beside the save's path but not yet in its place (see StagedSave), for a
+// batch that puts several files in place together; false after the save-failure message.
+bool StageBasinProject(StagedSave& staged, const BasinSet& set, Prompter& prompter);
+// Puts it in place; false after the same message.
+bool CommitBasinProject(StagedSave& staged, Prompter& prompter);
 
 // Save command: asks for a name when `set.askForName` is set (cancel → "O arquivo não foi
 // salvo!"), writes through a temporary file, and on success binds the project to the path.

@@ -100,12 +100,31 @@ bool WriteBasinReport(QIODevice& device, const BasinSet& set) {
     return device.write(bytes) == bytes.size();
 }
 
+namespace {
+
+void tellReportFailed(const SaveResult& failure, Prompter& prompter) {
+    prompter.message(WithSaveFailure(T(TxtFileOpenError), failure), Prompter::Icon::Error);
+}
+
+}  // namespace
+
+bool StageBasinReport(StagedSave& staged, const BasinSet& set, Prompter& prompter) {
+    const QByteArray bytes = basinReportBytes(set);
+    const SaveResult prepared =
+        staged.prepare([&bytes](QIODevice& d) { return d.write(bytes) == bytes.size(); });
+    if (!prepared) tellReportFailed(prepared, prompter);
+    return prepared;
+}
+
+bool CommitBasinReport(StagedSave& staged, Prompter& prompter) {
+    const SaveResult committed = staged.commit();
+    if (!committed) tellReportFailed(committed, prompter);
+    return committed;
+}
+
 bool ExportBasinReportTo(const QString& path, const BasinSet& set, Prompter& prompter) {
-    if (const SaveResult saved = SaveBytes(path, basinReportBytes(set)); !saved) {
-        prompter.message(WithSaveFailure(T(TxtFileOpenError), saved), Prompter::Icon::Error);
-        return false;
-    }
-    return true;
+    StagedSave staged(path);
+    return StageBasinReport(staged, set, prompter) && CommitBasinReport(staged, prompter);
 }
 
 bool ExportBasinReport(const BasinSet& set, Prompter& prompter) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Prompter;
+class StagedSave;
 
 namespace curvalis {
 
@@ -23,5 +24,9 @@ bool ExportBasinReport(const BasinSet& set, Prompter& prompter);
 // Writes the report to `path` without dialogs; false (after "ERRO 1", the file and the reason)
 // when it cannot be written.
 bool ExportBasinReportTo(const QString& path, const BasinSet& set, Prompter& prompter);
+// The same in two steps (see StagedSave): written beside the path, then put in place; each false
+// after "ERRO 1".
+bool StageBasinReport(StagedSave& staged, const BasinSet& set, Prompter& prompter);
+bool CommitBasinReport(StagedSave& staged, Prompter& prompter);
 
 }  // namespace curvalis

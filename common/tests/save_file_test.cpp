@@ -193,3 +193,40 @@ TEST(WriteChecked, SaysWhyTheDeviceRefused) {
 }
 
 }  // namespace
+
+// Two files staged: nothing of either is in place before its commit, a dropped one leaves no
+// temporary file, and a full disk fails at prepare() with the previous file untouched.
+TEST(StagedSave, NothingIsInPlaceBeforeTheCommit) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.bin"), b = dir.filePath("b.bin");
+    writePlain(a, "previous a");
+    writePlain(b, "previous b");
+    {
+        StagedSave first(a), second(b);
+        ASSERT_TRUE(first.prepare(bytesContent("new a")));
+        ASSERT_TRUE(second.prepare(bytesContent("new b")));
+        EXPECT_TRUE(first.prepared());
+        EXPECT_EQ(readAll(a), "previous a");
+        EXPECT_EQ(readAll(b), "previous b");
+        ASSERT_TRUE(first.commit());
+        EXPECT_FALSE(first.commit()) << "committed once";
+        EXPECT_EQ(readAll(a), "new a");
+        EXPECT_EQ(readAll(b), "previous b");
+    }  // the second is dropped uncommitted
+    EXPECT_EQ(readAll(b), "previous b");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.bin", "b.bin"}));
+
+    StagedSave cancelled(b);
+    ASSERT_TRUE(cancelled.prepare(bytesContent("never")));
+    cancelled.cancel();
+    EXPECT_FALSE(cancelled.commit());
+    EXPECT_EQ(readAll(b), "previous b");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.bin", "b.bin"}));
+
+    ScopedFullDisk disk(3);
+    StagedSave full(a);
+    EXPECT_FALSE(full.prepare(bytesContent("does not fit")));
+    EXPECT_FALSE(full.commit());
+    EXPECT_EQ(readAll(a), "new a");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.bin", "b.bin"}));
+}
