@@ -1,6 +1,7 @@
 #include "curvalis/batch.h"
 
 #include <QFile>
+#include <QThread>
 #include <atomic>
 #include <csignal>
 
@@ -9,6 +10,7 @@
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "common/run_monitor.h"
+#include "common/save_file.h"
 #include "curvalis/basin_controller.h"
 #include "curvalis/basin_file.h"
 #include "curvalis/basin_import.h"
@@ -33,28 +35,46 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void onInterrupt(int) { g_stopRequested.store(true); }
 
-class InterruptGuard {
+// The handler in place while alive, the previous one back afterwards. `once`: the handler
+// resets itself, so a second Ctrl+C ends the program at once; without it, while the finished files
+// are put in place one after the other, every Ctrl+C only raises the flag (a second one must not
+// end the program between two renames).
+class InterruptHandler {
   public:
-    InterruptGuard() {
-        g_stopRequested.store(false);
+    explicit InterruptHandler(bool once) {
         struct sigaction sa {};
         sa.sa_handler = onInterrupt;
         sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART | SA_RESETHAND;
+        sa.sa_flags = SA_RESTART | (once ? SA_RESETHAND : 0);
         m_installed = sigaction(SIGINT, &sa, &m_previous) == 0;
     }
-    ~InterruptGuard() {
+    ~InterruptHandler() {
         if (m_installed) sigaction(SIGINT, &m_previous, nullptr);
     }
-    InterruptGuard(const InterruptGuard&) = delete;
-    InterruptGuard& operator=(const InterruptGuard&) = delete;
+    InterruptHandler(const InterruptHandler&) = delete;
+    InterruptHandler& operator=(const InterruptHandler&) = delete;
 
   private:
     struct sigaction m_previous {};
     bool m_installed = false;
 };
 
+// A run's own handler, installed once the flag of an earlier run is lowered.
+struct InterruptGuard {
+    bool lowered = (g_stopRequested.store(false), true);
+    InterruptHandler handler{true};
+};
+
 bool stopRequested() { return g_stopRequested.load(); }
+
+// For the tests that send Ctrl+C at a known point of the final write: with
+// CURVALIS_TEST_HOLD_AT naming the point ("before-commit", "between-commits"), the run says so on
+// standard error there and waits for the interrupt (a minute at most).
+void holdForInterruptAt(const char* point, QIODevice& err) {
+    if (qEnvironmentVariable("CURVALIS_TEST_HOLD_AT") != QLatin1String(point)) return;
+    writeLine(err, QStringLiteral("curvalis: à espera de Ctrl+C em ") + QLatin1String(point));
+    for (int waited = 0; !stopRequested() && waited < 60000; waited += 5) QThread::msleep(5);
+}
 
 // The search hears Ctrl+C as the window's Esc; there is no Tab in a terminal.
 class BatchMonitor : public NullRunMonitor {
@@ -183,6 +203,34 @@ bool parseStructureOption(const QString& typed, BasinStructure& out) {
     }
     out = s;
     return true;
+}
+
+// The project and the report are written beside their paths first and put in place only when
+// both are complete, so Ctrl+C up to that moment leaves every earlier file as it was; the renames
+// themselves are not interrupted. Returns false when some output failed (its message is shown).
+bool writeOutputs(const QString& savePath, const QString& reportPath, BasinSet& set,
+                  Prompter& prompter, QIODevice& err, bool& interrupted) {
+    bool ok = true;
+    StagedSave project(savePath), report(reportPath);
+    if (!savePath.isEmpty()) ok = StageBasinProject(project, set, prompter) && ok;
+    if (!reportPath.isEmpty()) ok = StageBasinReport(report, set, prompter) && ok;
+    holdForInterruptAt("before-commit", err);
+    const InterruptHandler uninterrupted(false);
+    if (stopRequested()) {
+        interrupted = true;
+        return ok;
+    }
+    if (project.prepared()) {
+        if (CommitBasinProject(project, prompter)) {
+            set.filePath = savePath;
+            set.modified = false;
+        } else {
+            ok = false;
+        }
+    }
+    holdForInterruptAt("between-commits", err);
+    if (report.prepared()) ok = CommitBasinReport(report, prompter) && ok;
+    return ok;
 }
 
 struct Options {
@@ -334,12 +382,16 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
         writeLine(err, T(TxtBatchStopped));
         return kInterruptedStatus;
     }
-    if (!o.savePath.isEmpty()) {
-        set.filePath = o.savePath;
-        set.askForName = false;
-        if (!SaveBasinProject(set, prompter)) ok = false;
+    if (!o.savePath.isEmpty() || !o.reportPath.isEmpty()) {
+        bool interrupted = false;
+        if (!writeOutputs(o.savePath, o.reportPath, set, prompter, err, interrupted)) ok = false;
+        if (interrupted) {
+            writeLine(err, T(TxtBatchStopped));
+            return kInterruptedStatus;
+        }
+        // A Ctrl+C while the files were put in place: they are complete, and the user is told.
+        if (stopRequested()) writeLine(err, T(TxtBatchInterruptedInCommit));
     }
-    if (!o.reportPath.isEmpty() && !ExportBasinReportTo(o.reportPath, set, prompter)) ok = false;
 
     writeLine(out, T(TxtBatchHeader));
     for (const DeflectionBasin& b : set.basins) {

@@ -209,6 +209,9 @@ const TextTable& CurvalisTexts() {
         {TxtBatchHeader, "BACIA;ESTACA;QUALIDADE;RMS;MÓDULOS (MPa)"},
         {TxtBatchBadStructure, "Estrutura inválida em --structure: "},
         {TxtBatchLayerAtBound, "camada %d no limite"},
+        {TxtBatchInterruptedInCommit,
+         "Ctrl+C durante a gravação final: ela não é interrompida, e os arquivos foram gravados "
+         "por inteiro."},
         {TxtBatchUsage,
          "Uso: curvalis --import BACIAS.csv [opções]\n"
          "     curvalis --open PROJETO.bac [opções]\n"
@@ -244,8 +247,13 @@ const TextTable& CurvalisTexts() {
          "depois deles, \"camada N no limite\" para cada módulo no limite da faixa do material.\n"
          "Mensagens e progresso vão para a saída de erros. Ctrl+C interrompe o processo sem "
          "gravar\n"
-         "nenhum arquivo. Código de saída: 0 sucesso, 1 falha de uma etapa (arquivo, estrutura,\n"
-         "bacia não retroanalisada), 2 linha de comando inválida, 130 interrompido (Ctrl+C)."},
+         "nenhum arquivo: o projeto e o relatório só tomam o lugar dos anteriores quando os "
+         "dois\n"
+         "estão prontos, e um Ctrl+C nesse último instante já não interrompe a gravação (os\n"
+         "arquivos saem completos, com aviso). Código de saída: 0 sucesso, 1 falha de uma "
+         "etapa\n"
+         "(arquivo, estrutura, bacia não retroanalisada), 2 linha de comando inválida, 130\n"
+         "interrompido (Ctrl+C)."},
     };
     return table;
 }

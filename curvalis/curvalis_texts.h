@@ -165,7 +165,8 @@ enum TextId : int {
     TxtBatchRefinePrefix = 5315,
     TxtBatchHeader = 5316,
     TxtBatchBadStructure = 5317,
-    TxtBatchLayerAtBound = 5318,  // %d: the layer whose modulus ended on a bound
+    TxtBatchLayerAtBound = 5318,         // %d: the layer whose modulus ended on a bound
+    TxtBatchInterruptedInCommit = 5340,  // Ctrl+C while the finished files were being put in place
 };
 
 const TextTable& CurvalisTexts();

@@ -482,6 +482,80 @@ TEST_F(curvalis_Batch, CtrlCDuringTheSearchWritesNothing) {
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
 }
 
+// Ctrl+C at a known point of the final write, in a real process that waits there for it
+// (CURVALIS_TEST_HOLD_AT): before the finished files are put in place nothing is written and the
+// run ends as interrupted; once they are being put in place the write is completed, never half a
+// set, and the user is told.
+TEST_F(curvalis_Batch, CtrlCAtTheFinalWriteLeavesAllOrNothing) {
+    struct Case {
+        const char* point;
+        int status;
+        bool written;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"before-commit", kInterruptedStatus, false,
+         "Processo interrompido (Ctrl+C): nenhum arquivo foi gravado."},
+        {"between-commits", 0, true,
+         "Ctrl+C durante a gravação final: ela não é interrompida, e os arquivos foram gravados "
+         "por inteiro."},
+    };
+    const auto bytes = [this](const char* name) {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        // The outputs of an earlier run, nothing analysed.
+        BatchRun before;
+        run({"--import", kTemplate, "--save", path("saida.bac"), "--report", path("saida.csv")},
+            before);
+        ASSERT_EQ(before.status, 0);
+        const QByteArray bac = bytes("saida.bac"), csv = bytes("saida.csv");
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CURVALIS_TEST_HOLD_AT"), QString::fromLatin1(c.point));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(CURVALIS_PROGRAM),
+                {"--import", kTemplate, "--backanalyse", "all", "--structure", kFixed, "--threads",
+                 "1", "--save", path("saida.bac"), "--report", path("saida.csv")});
+        ASSERT_TRUE(p.waitForStarted());
+        const QByteArray marker = QByteArray("à espera de Ctrl+C em ") + c.point;
+        QByteArray err;
+        while (!err.contains(marker) && p.state() == QProcess::Running) {
+            p.waitForReadyRead(1000);
+            err += p.readAllStandardError();
+        }
+        ASSERT_TRUE(err.contains(marker)) << err.toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGINT), 0);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        err += p.readAllStandardError();
+        const QString messages = QString::fromUtf8(err);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.status) << messages.toStdString();
+        EXPECT_TRUE(messages.contains(QString::fromUtf8(c.says))) << messages.toStdString();
+        // Only the two outputs and no temporary file beside them.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"saida.bac", "saida.csv"}));
+        if (!c.written) {
+            EXPECT_EQ(bytes("saida.bac"), bac);
+            EXPECT_EQ(bytes("saida.csv"), csv);
+            EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+            continue;
+        }
+        // Both new: every basin analysed in the project, and the report's computed lines.
+        BasinSet saved;
+        ScriptedPrompter quiet;
+        ASSERT_TRUE(OpenBasinProject(path("saida.bac"), saved, quiet));
+        ASSERT_EQ(saved.basins.size(), 5);
+        for (const DeflectionBasin& b : saved.basins) EXPECT_NE(b.quality, 0);
+        EXPECT_NE(bytes("saida.csv"), csv);
+        EXPECT_EQ(bytes("saida.csv").count("DEFLX CALCULADA(um)"), 5);
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).count(u'\n'), 6);
+    }
+}
+
 TEST_F(curvalis_Batch, RefineAfterTheSearchNeverRaisesTheRms) {
     BatchRun refined;
     run({"--import", kTemplate, "--analyse", "--refine", "--save", path("refinado.bac"), "--report",

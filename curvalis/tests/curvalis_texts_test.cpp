@@ -151,6 +151,9 @@ const Row kTexts[] = {
      "Valor inválido na estrutura: espessura, módulo e coeficiente de Poisson aceitam só "
      "números; camada, material e aderência mudam com duplo clique. A estrutura não foi "
      "alterada."},
+    {TxtBatchInterruptedInCommit,
+     "Ctrl+C durante a gravação final: ela não é interrompida, e os arquivos foram gravados por "
+     "inteiro."},
 };
 }  // namespace
 
