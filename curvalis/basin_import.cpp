@@ -44,7 +44,8 @@ QString decodeBasinText(const QByteArray& bytes) {
 
 }  // namespace
 
-bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter) {
+bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter, bool* truncated) {
+    if (truncated) *truncated = false;
     set.reset();
     const QStringList lines = splitLines(decodeBasinText(device.readAll()));
     auto line = [&](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
@@ -83,6 +84,10 @@ bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter) {
         if (read.basins.size() == kMaxBasins) {
             prompter.message(T(TxtBasinLimit) + QString::number(kMaxBasins),
                              Prompter::Icon::Information);
+            // Blank lines at the end of a file are no basins left out.
+            if (truncated)
+                *truncated = std::any_of(lines.begin() + i + 1, lines.end(),
+                                         [](const QString& l) { return !l.trimmed().isEmpty(); });
             break;
         }
     }
@@ -111,14 +116,15 @@ void TellUnusableBasins(const BasinSet& set, Prompter& prompter, bool resultsDro
     prompter.message(T(TxtUnusableBasins) + lines, Prompter::Icon::Warning);
 }
 
-bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter) {
+bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter, bool* truncated) {
+    if (truncated) *truncated = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         set.reset();
         prompter.message(T(TxtFileOpenError) + path, Prompter::Icon::Error);
         return false;
     }
-    return ImportBasinCsv(file, set, prompter);
+    return ImportBasinCsv(file, set, prompter, truncated);
 }
 
 bool OpenBasinTemplate(Prompter& prompter) {

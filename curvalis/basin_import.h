@@ -14,10 +14,13 @@ namespace curvalis {
 struct BasinSet;
 
 // Replaces `set` by the basins read from `device`. Returns true when basins were loaded; on false
-// `set` is in the empty state and any message has been shown.
-bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter);
+// `set` is in the empty state and any message has been shown. `truncated`, when given, tells
+// whether basin lines were left unread after the 300th.
+bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter,
+                    bool* truncated = nullptr);
 // Path form; a file that cannot be opened gives "ERRO 1".
-bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter);
+bool ImportBasinCsv(const QString& path, BasinSet& set, Prompter& prompter,
+                    bool* truncated = nullptr);
 
 // One warning listing the basins whose measured deflections cannot be back-analysed, each with
 // its station and reason (nothing when there is none); `resultsDropped` adds that their stored

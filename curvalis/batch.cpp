@@ -328,9 +328,17 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
     BatchController c(prompter, err);
     BasinSet& set = c.project();
     if (!o.importPath.isEmpty()) {
-        if (!ImportBasinCsv(o.importPath, set, prompter)) {
+        bool truncated = false;
+        if (!ImportBasinCsv(o.importPath, set, prompter, &truncated)) {
             if (prompter.shown == 0)
                 outer.message(T(TxtBatchUnrecognised) + o.importPath, Prompter::Icon::Error);
+            return 1;
+        }
+        // The window goes on with the first 300 basins; a batch that did so would report a
+        // shortened section as done.
+        if (truncated) {
+            prompter.message(TFormat(TxtBatchTooManyBasins, {kMaxBasins}), Prompter::Icon::Error,
+                             Prompter::Buttons::Ok, {});
             return 1;
         }
     } else if (!OpenBasinProject(o.openPath, set, prompter)) {

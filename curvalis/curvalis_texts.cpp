@@ -212,6 +212,9 @@ const TextTable& CurvalisTexts() {
         {TxtBatchInterruptedInCommit,
          "Ctrl+C durante a gravação final: ela não é interrompida, e os arquivos foram gravados "
          "por inteiro."},
+        {TxtBatchTooManyBasins,
+         "O arquivo tem mais de %d bacias: a seção não foi retroanalisada e nenhum arquivo foi "
+         "gravado."},
         {TxtBatchUsage,
          "Uso: curvalis --import BACIAS.csv [opções]\n"
          "     curvalis --open PROJETO.bac [opções]\n"
@@ -252,8 +255,9 @@ const TextTable& CurvalisTexts() {
          "estão prontos, e um Ctrl+C nesse último instante já não interrompe a gravação (os\n"
          "arquivos saem completos, com aviso). Código de saída: 0 sucesso, 1 falha de uma "
          "etapa\n"
-         "(arquivo, estrutura, bacia não retroanalisada), 2 linha de comando inválida, 130\n"
-         "interrompido (Ctrl+C)."},
+         "(arquivo, estrutura, bacia não retroanalisada, arquivo com mais de 300 bacias), 2 "
+         "linha\n"
+         "de comando inválida, 130 interrompido (Ctrl+C)."},
     };
     return table;
 }

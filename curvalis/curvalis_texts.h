@@ -167,6 +167,7 @@ enum TextId : int {
     TxtBatchBadStructure = 5317,
     TxtBatchLayerAtBound = 5318,         // %d: the layer whose modulus ended on a bound
     TxtBatchInterruptedInCommit = 5340,  // Ctrl+C while the finished files were being put in place
+    TxtBatchTooManyBasins = 5341,        // %d: the basin limit
 };
 
 const TextTable& CurvalisTexts();

@@ -109,7 +109,10 @@ TEST(curvalisBasinImport, BasinLimitMessageAfterTheThreeHundredthBasin) {
     for (const char* file : {"import_exactly_300_basins.csv", "import_301_basins.csv"}) {
         BasinSet set;
         ScriptedPrompter p;
-        ASSERT_TRUE(ImportBasinCsv(data(file), set, p));
+        bool truncated = true;
+        ASSERT_TRUE(ImportBasinCsv(data(file), set, p, &truncated));
+        // Only the 301st basin line is left unread.
+        EXPECT_EQ(truncated, QByteArray(file).contains("301")) << file;
         EXPECT_EQ(set.basins.size(), 300) << file;
         ASSERT_EQ(p.shown.size(), 1u) << file;
         EXPECT_EQ(p.shown[0].text,

@@ -379,6 +379,18 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
          {QStringLiteral("ERRO 4\nProblemas para abrir o arquivo!\n") +
           data("bac_distance_infinity.bac") +
           QStringLiteral(": a distância do sensor 3 está danificada.")}},
+        // The window goes on with the first 300; a batch would report a cut section as done.
+        {"more than 300 basins",
+         {"--import", data("import_301_basins.csv"), "--analyse", "--save", path("muitas.bac"),
+          "--report", path("muitas.csv")},
+         1,
+         {QStringLiteral("O número de bacias atingiu o limite máximo de 300"),
+          QStringLiteral("O arquivo tem mais de 300 bacias: a seção não foi retroanalisada e "
+                         "nenhum arquivo foi gravado.")}},
+        {"exactly 300 basins",
+         {"--import", data("import_exactly_300_basins.csv"), "--save", path("trezentas.bac")},
+         0,
+         {QStringLiteral("O número de bacias atingiu o limite máximo de 300")}},
     };
     for (const Case& c : cases) {
         BatchRun r;
@@ -390,6 +402,10 @@ TEST_F(curvalis_Batch, RefusalsAndFailures) {
             EXPECT_TRUE(r.err.join(u'\n').contains(QStringLiteral("Uso: curvalis"))) << c.what;
         }
     }
+
+    EXPECT_FALSE(QFile::exists(path("muitas.bac")));
+    EXPECT_FALSE(QFile::exists(path("muitas.csv")));
+    EXPECT_TRUE(QFile::exists(path("trezentas.bac")));
 
     // Both failures still list every basin, the refused ones as not analysed.
     BatchRun r;

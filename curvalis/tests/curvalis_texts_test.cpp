@@ -154,6 +154,9 @@ const Row kTexts[] = {
     {TxtBatchInterruptedInCommit,
      "Ctrl+C durante a gravação final: ela não é interrompida, e os arquivos foram gravados por "
      "inteiro."},
+    {TxtBatchTooManyBasins,
+     "O arquivo tem mais de %d bacias: a seção não foi retroanalisada e nenhum arquivo foi "
+     "gravado."},
 };
 }  // namespace
 
