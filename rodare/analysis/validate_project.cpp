@@ -1,8 +1,6 @@
 #include "rodare/analysis/validate_project.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "common/ptbr.h"
 #include "rodare/project/layer_parameters.h"
@@ -82,15 +80,20 @@ class Lines {
 // once; and a fatigue curve whose lives at the reference strains overflow.
 void NonFiniteInputs(const PavementLayer& L, int number, bool thicknessRanged, bool densityRanged,
                      Lines& out) {
-    std::vector<std::pair<double, int>> core;
-    if (!thicknessRanged) core.emplace_back(L.thickness, ParamThickness);
-    if (L.modulusModel == ModulusNonLinear)
-        core.insert(core.end(),
-                    {{L.k1, ParamK1}, {L.k2, ParamK2}, {L.k3, ParamK3}, {L.k4, ParamK4}});
-    if (L.modulusModel == ModulusSigmoidal)
-        core.insert(core.end(), {{L.k3, ParamSigmoidA}, {L.k4, ParamSigmoidB}});
-    for (const auto& [v, id] : core)
+    const auto value = [&](double v, int id) {
         if (!std::isfinite(v)) out.outOfRange(number, id, ptbr::format("%g", v));
+    };
+    if (!thicknessRanged) value(L.thickness, ParamThickness);
+    if (L.modulusModel == ModulusNonLinear) {
+        value(L.k1, ParamK1);
+        value(L.k2, ParamK2);
+        value(L.k3, ParamK3);
+        value(L.k4, ParamK4);
+    }
+    if (L.modulusModel == ModulusSigmoidal) {
+        value(L.k3, ParamSigmoidA);
+        value(L.k4, ParamSigmoidB);
+    }
     const auto entry = [&](const ParamEntry& e) {
         if (e.id == ParamMaterialName || (densityRanged && e.id == ParamDensity)) return;
         if (!std::isfinite(ptbr::parseNumber(e.value))) out.outOfRange(number, e.id, e.value);
