@@ -56,9 +56,9 @@ bool ThicknessRange(int family, Range& r) {
 
 class Lines {
   public:
-    void add(int layerNumber, int textId) { add(layerNumber, RodareTexts().text(textId)); }
+    void add(int layerNumber, int textId) { add(layerNumber, ProgramText(textId)); }
     void add(int layerNumber, const QString& text) {
-        lines << ptbr::sprintf("CAM %d: %s \r\n", {layerNumber, text});
+        lines << FormatText(TextProblemLine, {layerNumber, text});
     }
     // A value the analysis cannot compute with, named by its label.
     void outOfRange(int layerNumber, int labelId, const QString& value) {
@@ -66,7 +66,7 @@ class Lines {
     }
     void thickness(int layerNumber, double h, Range r) {
         if (h >= r.min && h <= r.max) return;
-        QString text = RodareTexts().text(3905);
+        QString text = ProgramText(TextThicknessLimits);
         text.replace(QStringLiteral("!ESP1"), ptbr::format("%1.1f", r.min));
         text.replace(QStringLiteral("!ESP2"), ptbr::format("%1.1f", r.max));
         add(layerNumber, text);
@@ -112,22 +112,22 @@ void NonFiniteInputs(const PavementLayer& L, int number, bool thicknessRanged, b
 
 }  // namespace
 
-QStringList ProjectProblems(Project& p, AnalysisResults& results) {
-    results.hasStabilizedLayer = false;
+ProjectCheck CheckProject(const Project& p) {
+    ProjectCheck check;
     Lines out;
     const bool newPavement = p.mode == ModeNewPavement;
     const int n = p.layerCount;
     for (int i = 0; i < n; ++i) {
-        PavementLayer& L = p.layers[i];
+        const PavementLayer& L = p.layers[i];
         const int number = i + 1;
         // Each check is written as "not inside", so a NaN from a typed or read value fails it.
         if (L.modulusModel == ModulusLinear && !(L.modulus > 0 && L.modulus <= 30000))
-            out.add(number, 3911);
+            out.add(number, TextCheckModulus);
         if (L.modulusModel == ModulusSigmoidal &&
             !(L.k1 > 0 && L.k1 <= 30000 && L.k2 > 0 && L.k1 >= L.k2))
-            out.add(number, 3911);
-        if (L.modulusModel == ModulusNonLinear && !(L.k1 > 0)) out.add(number, 3911);
-        if (newPavement && !(L.density > 0 && L.density <= 4)) out.add(number, 3921);
+            out.add(number, TextCheckModulus);
+        if (L.modulusModel == ModulusNonLinear && !(L.k1 > 0)) out.add(number, TextCheckModulus);
+        if (newPavement && !(L.density > 0 && L.density <= 4)) out.add(number, TextCheckDensity);
 
         Range r;
         const bool onStabilized = i + 1 < n && IsStabilized(p.layers[i + 1].family);
@@ -135,62 +135,69 @@ QStringList ProjectProblems(Project& p, AnalysisResults& results) {
         const bool thicknessRanged = ThicknessRange(L.family, r) && !(granular && onStabilized);
         if (thicknessRanged) out.thickness(number, L.thickness, r);
         if (IsStabilized(L.family)) {
-            results.hasStabilizedLayer = true;
+            check.hasStabilizedLayer = true;
             if (i > 0 && p.layers[i - 1].family == FamilyGranular)
                 out.thickness(i, p.layers[i - 1].thickness, {10, 15});
         }
         if (L.family == FamilyExistingAsphalt) {
             if (!(L.properties.number(ParamCrackedArea) > 0 && L.properties.number(ParamIri) > 0 &&
                   L.properties.number(ParamCharacteristicDeflection) > 0))
-                out.add(number, 3918);
-            if (L.thickness == 0) L.thickness = 1e-5;
+                out.add(number, TextExistingPavementData);
+            if (L.thickness == 0) check.zeroThicknessLayers.push_back(i);
         }
 
         const PerformanceModel& b0 = L.models[0];
         if (b0.modelType == ModelFatigueCurve &&
             !(b0.number(ParamFatigueK1) > 0 && b0.number(ParamFatigueK2) < 0))
-            out.add(number, 3912);
+            out.add(number, TextFatigueModelProblem);
         if ((b0.modelType == ModelFatigueCcr || b0.modelType == ModelFatigueBgtc ||
              b0.modelType == ModelFatigueSoilCement) &&
             !(b0.number(ParamCoefK1) > 0 && b0.number(ParamCoefK2) < 0))
-            out.add(number, 3912);
+            out.add(number, TextFatigueModelProblem);
         const PerformanceModel& b1 = L.models[1];
         if (b1.modelType == ModelPermanentDeformation && !(b1.number(ParamCoefK1) > 0))
-            out.add(number, 3915);
-        if (!(L.poisson >= 0.05 && L.poisson < 0.50)) out.add(number, 3910);
+            out.add(number, TextRutModelProblem);
+        if (!(L.poisson >= 0.05 && L.poisson < 0.50)) out.add(number, TextCheckPoisson);
         if (IsStabilized(L.family)) {
-            if (!(L.properties.number(ParamTensileStrength) > 0)) out.add(number, 3913);
+            if (!(L.properties.number(ParamTensileStrength) > 0))
+                out.add(number, TextCheckTensileStrength);
             if (i > 0 && (p.layers[i - 1].family == FamilyFineSoil ||
                           p.layers[i - 1].family == FamilySurfaceTreatment))
-                out.add(i, 3914);
+                out.add(i, TextNotAllowedOnStabilized);
         }
         if (i > 0 && L.family == FamilyCrackRelief && !IsAsphaltConcrete(p.layers[i - 1].family))
-            out.add(i, 3917);
+            out.add(i, TextNotAllowedOnCrackRelief);
         if (newPavement && i < n - 1 && L.family == FamilyCrackRelief &&
             !IsStabilized(p.layers[i + 1].family))
-            out.add(i + 1, 3916);
+            out.add(i + 1, TextCrackReliefWithoutStabilized);
         NonFiniteInputs(L, number, thicknessRanged, newPavement, out);
     }
     const int top = n > 0 ? p.layers[0].family : 0;
     const int second = n > 1 ? p.layers[1].family : 0;
-    if (newPavement && top == FamilySma && !IsAsphaltConcrete(second)) out.add(1, 3923);
+    if (newPavement && top == FamilySma && !IsAsphaltConcrete(second)) out.add(1, TextSmaOnAsphalt);
     if (top == FamilySurfaceTreatment && p.traffic.nTotal > 1e6 && !IsAsphaltConcrete(second))
-        out.add(1, 3920);
-    if (!(p.traffic.nTotal <= 1e10)) out.add(1, 3922);
+        out.add(1, TextSurfaceTreatmentTraffic);
+    if (!(p.traffic.nTotal <= 1e10)) out.add(1, TextTrafficAboveLimit);
     // A file or an imported section can bring more layers than the results hold; analysing only
     // the first eight would drop the subgrade from the rut without a word.
     if (p.layerCount > MaxAnalysedLayers)
-        out.add(p.layerCount,
-                ptbr::sprintf("O programa analisa estruturas de no máximo %d camadas.",
-                              {MaxAnalysedLayers}));
-    return out.lines;
+        out.add(p.layerCount, FormatText(TextTooManyLayers, {MaxAnalysedLayers}));
+    check.problems = out.lines;
+    return check;
+}
+
+void ApplyProjectCheck(const ProjectCheck& check, Project& project, AnalysisResults& results) {
+    results.hasStabilizedLayer = check.hasStabilizedLayer;
+    for (const int slot : check.zeroThicknessLayers)
+        project.layers[slot].thickness = ZeroThicknessStandIn;
 }
 
 bool ValidateProject(Project& project, AnalysisResults& results, Prompter& prompter) {
-    const QStringList lines = ProjectProblems(project, results);
-    if (lines.isEmpty()) return true;
-    prompter.message(RodareTexts().text(3904) + lines.join(QString()), Prompter::Icon::Error,
-                     Prompter::Buttons::Ok, {});
+    const ProjectCheck check = CheckProject(project);
+    ApplyProjectCheck(check, project, results);
+    if (check.passed()) return true;
+    prompter.message(ProgramText(TextDataProblems) + check.problems.join(QString()),
+                     Prompter::Icon::Error, Prompter::Buttons::Ok, {});
     return false;
 }
 

@@ -2,6 +2,7 @@
 // The input checks that must pass before an analysis or a design run.
 
 #include <QStringList>
+#include <vector>
 
 #include "common/prompter.h"
 #include "rodare/analysis/analysis_results.h"
@@ -9,12 +10,30 @@
 
 namespace rodare {
 
-// Every problem of the project as lines "CAM n: text \r\n", in the order of the checks. Sets
-// results.hasStabilizedLayer; replaces a thickness of exactly 0 of an existing asphalt layer by
-// 1e-5 cm (the engine needs a positive thickness).
-QStringList ProjectProblems(Project& project, AnalysisResults& results);
+// The thickness (cm) with which an existing asphalt layer of exactly 0 cm is analysed: the engine
+// needs a positive thickness.
+constexpr double ZeroThicknessStandIn = 1e-5;
 
-// True when no problem was found; otherwise one error box lists them all.
+// What the input checks found in a project.
+struct ProjectCheck {
+    // Every problem as a line "CAM n: text \r\n", in the order of the checks.
+    QStringList problems;
+    bool hasStabilizedLayer = false;
+    // Slots of the existing asphalt layers of exactly 0 cm, analysed as ZeroThicknessStandIn.
+    std::vector<int> zeroThicknessLayers;
+
+    bool passed() const { return problems.isEmpty(); }
+};
+
+// The input checks of the project; they change nothing.
+ProjectCheck CheckProject(const Project& project);
+
+// What a check found, taken over: results.hasStabilizedLayer, and ZeroThicknessStandIn as the
+// thickness of each existing asphalt layer of 0 cm.
+void ApplyProjectCheck(const ProjectCheck& check, Project& project, AnalysisResults& results);
+
+// Checks the project and applies what was found; true when no problem was found, otherwise one
+// error box lists them all.
 bool ValidateProject(Project& project, AnalysisResults& results, Prompter& prompter);
 
 }  // namespace rodare

@@ -74,6 +74,21 @@ constexpr int TextEf = 11526;
 constexpr int TextDeflectionTable = 20010;       // Benkelman and FWD rows
 constexpr int TextDeflectionTableShort = 20011;  // Benkelman row only
 
+// Texts of the input checks, each a line "CAM n: text".
+constexpr int TextCheckPoisson = 3910;
+constexpr int TextCheckModulus = 3911;
+constexpr int TextFatigueModelProblem = 3912;
+constexpr int TextCheckTensileStrength = 3913;
+constexpr int TextNotAllowedOnStabilized = 3914;
+constexpr int TextRutModelProblem = 3915;
+constexpr int TextCrackReliefWithoutStabilized = 3916;
+constexpr int TextNotAllowedOnCrackRelief = 3917;
+constexpr int TextExistingPavementData = 3918;
+constexpr int TextSurfaceTreatmentTraffic = 3920;
+constexpr int TextCheckDensity = 3921;
+constexpr int TextTrafficAboveLimit = 3922;
+constexpr int TextSmaOnAsphalt = 3923;
+
 // Traffic items (label | help line), also the items' ids in the structure page.
 constexpr int TextRoadClassItem = 1516;
 constexpr int TextPeriodItem = 1518;
@@ -386,5 +401,8 @@ constexpr int TextKeloRefusesPoint = 30448;
 constexpr int TextBackAnalysisSkippedBasins = 30470;
 constexpr int TextBackAnalysisSkippedBasin = 30471;
 constexpr int TextBackAnalysisDeflectionFaults = 30472;
+// The input checks' line (%d the layer, %s the text) and their limit on the layers (%d).
+constexpr int TextProblemLine = 30500;
+constexpr int TextTooManyLayers = 30501;
 
 }  // namespace rodare

@@ -333,6 +333,8 @@ std::span<const TextEntry> MoreRodareTexts() {
          "ser retroanalisadas:"},
         {TextBackAnalysisSkippedBasin, "Bacia %s: deflexão do sensor %d %s"},
         {TextBackAnalysisDeflectionFaults, "em branco|não numérica|nula|negativa"},
+        {TextProblemLine, "CAM %d: %s \r\n"},
+        {TextTooManyLayers, "O programa analisa estruturas de no máximo %d camadas."},
     };
     return kEntries;
 }

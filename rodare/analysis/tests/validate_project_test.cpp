@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "analysis_fixture.h"
 
@@ -10,12 +11,24 @@ using namespace rodare;
 using namespace rodare::testing;
 
 namespace {
-QStringList Problems(Project p) {
-    AnalysisResults r;
-    return ProjectProblems(p, r);
-}
+QStringList Problems(const Project& p) { return CheckProject(p).problems; }
 Project Good() {
     return MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
+}
+PavementLayer CrackRelief() {
+    PavementLayer relief = AsphaltLayer(2);
+    relief.family = FamilyCrackRelief;
+    return relief;
+}
+PavementLayer ExistingAsphalt(double thickness) {
+    PavementLayer existing = AsphaltLayer(thickness, 3000);
+    existing.family = FamilyExistingAsphalt;
+    return existing;
+}
+// An existing asphalt layer milled away (0 cm) and without its IRI, AT and deflection.
+Project MilledOverlay() {
+    return MakeProject({AsphaltLayer(5), ExistingAsphalt(0), Subgrade(FamilyExistingSubgrade)},
+                       ModeReinforcement);
 }
 }  // namespace
 
@@ -48,9 +61,9 @@ TEST(ValidateProject, PoissonBounds) {
 
 TEST(ValidateProject, GranularOnBgtcHasItsOwnRange) {
     Project p = MakeProject({AsphaltLayer(10), GranularLayer(12), BgtcLayer(20), Subgrade()});
-    AnalysisResults r;
-    EXPECT_TRUE(ProjectProblems(p, r).isEmpty());
-    EXPECT_TRUE(r.hasStabilizedLayer);
+    const ProjectCheck check = CheckProject(p);
+    EXPECT_TRUE(check.passed());
+    EXPECT_TRUE(check.hasStabilizedLayer);
     p.layers[1].thickness = 9;
     EXPECT_EQ(Problems(p), QStringList{QStringLiteral(
                                "CAM 2: Espessura fora do limite de cálculo [10,0, 15,0]cm. \r\n")});
@@ -109,22 +122,23 @@ TEST(ValidateProject, StabilizedLayerRulesAndExistingAsphalt) {
             QStringLiteral("CAM 2: Verifique a resistência à tração da mistura estabilizada. \r\n"),
             QStringLiteral("CAM 1: Camada não permitida sobre a camada estabilizada. \r\n")}));
 
-    PavementLayer existing = AsphaltLayer(0, 3000);
-    existing.family = FamilyExistingAsphalt;
-    Project r = MakeProject({AsphaltLayer(5), existing, Subgrade(FamilyExistingSubgrade)},
-                            ModeReinforcement);
-    const QStringList lines = Problems(r);
-    EXPECT_EQ(lines,
+    Project r = MilledOverlay();
+    const ProjectCheck check = CheckProject(r);
+    EXPECT_EQ(check.problems,
               QStringList{QStringLiteral(
                   "CAM 2: Parâmetros incorretos de IRI, AT ou deflexão característica \r\n")});
+    // The milled layer is analysed as 1e-5 cm: the check names it, the validation gives it.
+    EXPECT_EQ(check.zeroThicknessLayers, std::vector<int>{1});
+    EXPECT_EQ(r.layers[1].thickness, 0);
     AnalysisResults res;
-    ProjectProblems(r, res);
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(ValidateProject(r, res, prompter));
     EXPECT_EQ(r.layers[1].thickness, 1e-5);
+    EXPECT_EQ(r.layers[0].thickness, 5);
 }
 
 TEST(ValidateProject, CrackReliefLayerNeedsAsphaltAboveAndAStabilizedLayerBelow) {
-    PavementLayer relief = AsphaltLayer(2);
-    relief.family = FamilyCrackRelief;
+    const PavementLayer relief = CrackRelief();
     // Under asphalt but over granular material: numbered as the relief layer itself.
     EXPECT_EQ(Problems(MakeProject({AsphaltLayer(5), relief, GranularLayer(20), Subgrade()})),
               QStringList{QStringLiteral(
@@ -138,8 +152,7 @@ TEST(ValidateProject, CrackReliefLayerNeedsAsphaltAboveAndAStabilizedLayerBelow)
                            QStringLiteral("CAM 1: Tratamento Superficial não permitido para vias "
                                           "com N > 10^6 \r\n")}));
     // In a reinforcement project nothing is asked of the layer below.
-    PavementLayer existing = AsphaltLayer(10, 3000);
-    existing.family = FamilyExistingAsphalt;
+    PavementLayer existing = ExistingAsphalt(10);
     existing.properties.entries[2] = {ParamCrackedArea, QStringLiteral("10")};
     existing.properties.entries[3] = {ParamIri, QStringLiteral("2,5")};
     existing.properties.entries[4] = {ParamCharacteristicDeflection, QStringLiteral("60")};
@@ -292,4 +305,100 @@ TEST(ValidateProject, StabilizedValuesThatAreNotFiniteAreNamed) {
                                     "-inf \r\n"),
                      QStringLiteral("CAM 3: Valor fora do intervalo permitido em \"Resistência à "
                                     "tração (MPa)\": 8e400 \r\n")}));
+}
+
+// The checks only look: whatever they find, the project they were given stays as it was. The
+// projects of the tests above, with a problem or none.
+TEST(ValidateProject, TheChecksChangeNothing) {
+    const auto with = [](Project p, void (*change)(Project&)) {
+        change(p);
+        return p;
+    };
+    PavementLayer sma = AsphaltLayer(4);
+    sma.family = FamilySma;
+    std::vector<PavementLayer> nine = {AsphaltLayer(10)};
+    for (int k = 0; k < 7; ++k) nine.push_back(GranularLayer(20));
+    nine.push_back(Subgrade());
+    const struct {
+        const char* name;
+        Project project;
+    } cases[] = {
+        {"good", Good()},
+        {"poisson 0,50", with(Good(), [](Project& p) { p.layers[1].poisson = 0.50; })},
+        {"granular on BGTC",
+         MakeProject({AsphaltLayer(10), GranularLayer(12), BgtcLayer(20), Subgrade()})},
+        {"surface treatment, N 2e6",
+         with(MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()}),
+              [](Project& p) { p.traffic.nTotal = 2e6; })},
+        {"models, modulus, density", with(Good(),
+                                          [](Project& p) {
+                                              p.layers[0].models[0].entries[2].value =
+                                                  QStringLiteral("4,0");
+                                              p.layers[1].modulus = 0;
+                                              p.layers[2].density = 0;
+                                          })},
+        {"surface treatment on BGTC",
+         MakeProject({SurfaceTreatment(2), BgtcLayer(20), Subgrade()})},
+        {"milled existing asphalt", MilledOverlay()},
+        {"crack relief on granular",
+         MakeProject({AsphaltLayer(5), CrackRelief(), GranularLayer(20), Subgrade()})},
+        {"crack relief under surface treatment",
+         MakeProject({SurfaceTreatment(2), CrackRelief(), BgtcLayer(20), Subgrade()})},
+        {"SMA on granular", MakeProject({sma, GranularLayer(20), Subgrade()})},
+        {"sigmoidal Ef above Ei", with(MakeProject({AsphaltLayer(10), BgtcLayer(20), Subgrade()}),
+                                       [](Project& p) { p.layers[1].k2 = 16000; })},
+        {"existing layer of 80 cm",
+         MakeProject({AsphaltLayer(5), GranularLayer(80, FamilyExistingLayer),
+                      Subgrade(FamilyExistingSubgrade)},
+                     ModeReinforcement)},
+        {"nine layers", MakeProject(nine)},
+        {"infinite thickness", with(Good(),
+                                    [](Project& p) {
+                                        p.layers[2].family = FamilyBgs;
+                                        p.layers[2].thickness = HUGE_VAL;
+                                    })},
+        {"fatigue life overflows", with(Good(),
+                                        [](Project& p) {
+                                            SetParamValue(p.layers[0].models[0].entries,
+                                                          ParamFatigueK1, "1,0E+308");
+                                        })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = c.project;
+        const ProjectCheck check = CheckProject(p);
+        EXPECT_TRUE(p == c.project);
+        // Checked again, the same project gives the same findings.
+        const ProjectCheck again = CheckProject(p);
+        EXPECT_EQ(again.problems, check.problems);
+        EXPECT_EQ(again.zeroThicknessLayers, check.zeroThicknessLayers);
+    }
+}
+
+// What the check found reaches the results and the project only through the validation.
+TEST(ValidateProject, TheValidationAppliesWhatTheCheckFound) {
+    struct C {
+        const char* name;
+        Project project;
+        bool stabilized;
+        bool passes;
+    };
+    const C cases[] = {
+        {"granular on BGTC",
+         MakeProject({AsphaltLayer(10), GranularLayer(12), BgtcLayer(20), Subgrade()}), true, true},
+        {"no stabilized layer", Good(), false, true},
+        {"surface treatment on BGTC", MakeProject({SurfaceTreatment(2), BgtcLayer(20), Subgrade()}),
+         true, false},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = c.project;
+        AnalysisResults r;
+        r.hasStabilizedLayer = !c.stabilized;  // left by an earlier project
+        ScriptedPrompter prompter;
+        EXPECT_EQ(ValidateProject(p, r, prompter), c.passes);
+        EXPECT_EQ(r.hasStabilizedLayer, c.stabilized);
+        EXPECT_EQ(prompter.shown.size(), c.passes ? 0u : 1u);
+        EXPECT_TRUE(p == c.project);
+    }
 }

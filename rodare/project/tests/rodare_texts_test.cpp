@@ -592,6 +592,8 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
          "ser retroanalisadas:"},
         {TextBackAnalysisSkippedBasin, "Bacia %s: deflexão do sensor %d %s"},
         {TextBackAnalysisDeflectionFaults, "em branco|não numérica|nula|negativa"},
+        {TextProblemLine, "CAM %d: %s \r\n"},
+        {TextTooManyLayers, "O programa analisa estruturas de no máximo %d camadas."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
