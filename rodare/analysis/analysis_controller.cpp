@@ -23,6 +23,14 @@ void AnalysisController::setSummary(const QString& text) {
     m_view->setSummary(text);
 }
 
+void AnalysisController::showSummary() {
+    const AnalysisSummary summary = BuildAnalysisSummary(m_project, m_results, m_designed);
+    m_analysed = true;
+    // A design with alerts does not stand as a design.
+    if (summary.hasAlerts()) m_designed = false;
+    setSummary(summary.text);
+}
+
 bool AnalysisController::prepare(bool ask) {
     m_view->showStructurePage();
     if (ask &&
@@ -64,7 +72,7 @@ int AnalysisController::evaluate() {
         failed(code);
         return code;
     }
-    setSummary(BuildAnalysisSummary(m_project, m_results, m_analysed, m_designed));
+    showSummary();
     m_modified = true;
     m_view->stateChanged();
     return code;
@@ -90,7 +98,7 @@ int AnalysisController::design() {
     }
     m_modified = true;
     m_designed = true;
-    setSummary(BuildAnalysisSummary(m_project, m_results, m_analysed, m_designed));
+    showSummary();
     m_view->stateChanged();
     if (!m_designed) {
         m_designHadAlerts = true;

@@ -67,6 +67,8 @@ class AnalysisController {
     bool prepare(bool askWhenAnalysed);
     int run(bool evaluateOnly, DesignSearch* search);
     void setSummary(const QString& text);
+    // The summary of the finished run; analysed, and no longer designed when it has alerts.
+    void showSummary();
     void failed(int code);
 
     Project& m_project;

@@ -1,7 +1,5 @@
 #include "rodare/analysis/analysis_summary.h"
 
-#include <QStringList>
-
 #include "common/ptbr.h"
 #include "rodare/analysis/analysis_structure.h"
 #include "rodare/project/rodare_texts.h"
@@ -13,20 +11,20 @@ namespace {
 const QString kEol = QStringLiteral("\r\n");
 
 QStringList Alerts(const Project& p, const AnalysisResults& r) {
-    const TextTable& t = RodareTexts();
     QStringList alerts;
     const bool surfaceTreatment = p.layerCount > 0 && p.layers[0].family == FamilySurfaceTreatment;
-    if (r.crackedArea > r.crackedAreaLimit) alerts << t.text(surfaceTreatment ? 4050 : 4048);
+    if (r.crackedArea > r.crackedAreaLimit)
+        alerts << ProgramText(surfaceTreatment ? TextSurfaceTreatmentAlert : TextHeavyTrafficAlert);
     if (p.mode != ModeNewPavement) return alerts;
     const int n = std::min(p.layerCount, MaxAnalysedLayers);
     for (int i = 0; i < n - 1; ++i)
         if (r.layerStrain[i] > 5)
-            alerts << QString(t.part(4036, 0))
+            alerts << ProgramTextPart(TextLayerRutAlert, 0)
                           .replace(QStringLiteral("<CAM>"), QString::number(i + 1));
-    if (n > 0 && r.layerStrain[n - 1] > 1) alerts << t.part(4036, 1);
-    if (r.totalRut > r.rutLimit) alerts << t.text(4040);
-    if (r.stabilizedModulusDrop) alerts << t.text(4037);
-    if (r.supportDeflectionExceeded) alerts << t.text(4038);
+    if (n > 0 && r.layerStrain[n - 1] > 1) alerts << ProgramTextPart(TextLayerRutAlert, 1);
+    if (r.totalRut > r.rutLimit) alerts << ProgramText(TextRutLimitAlert);
+    if (r.stabilizedModulusDrop) alerts << ProgramText(TextModulusDropAlert);
+    if (r.supportDeflectionExceeded) alerts << ProgramText(TextSupportDeflectionAlert);
     return alerts;
 }
 
@@ -37,42 +35,36 @@ bool SummaryHasAlerts(const Project& p, const AnalysisResults& r) {
     return !Alerts(p, r).isEmpty();
 }
 
-QString BuildAnalysisSummary(const Project& p, const AnalysisResults& r, bool& analysed,
-                             bool& designed) {
-    analysed = true;
+AnalysisSummary BuildAnalysisSummary(const Project& p, const AnalysisResults& r, bool designRun) {
     if (p.mode != ModeNewPavement && p.mode != ModeReinforcement) return {};
-    const TextTable& t = RodareTexts();
     const bool newPavement = p.mode == ModeNewPavement;
+    AnalysisSummary summary;
+    summary.alerts = Alerts(p, r);
+    const bool designed = designRun && !summary.hasAlerts();
 
-    QString s = QStringLiteral("!TIT1") + kEol + QStringLiteral("!TIT2") + kEol + kEol;
-    s += t.part(1515, 0) + ptbr::sprintf("%1.0f%%", {p.reliability}) + kEol;
+    const int titleId = newPavement ? TextNewPavementTitle : TextReinforcementTitle;
+    QString s = ProgramTextPart(titleId, designed ? 1 : 0) + kEol +
+                ProgramTextPart(TextSectionTitle, designed ? 1 : 0) + kEol + kEol;
+    s += ProgramTextPart(TextReliability, 0) + ptbr::sprintf("%1.0f%%", {p.reliability}) + kEol;
     if (newPavement && IsSurfaceTreatmentWithoutFatigue(p)) {
-        s += t.text(4049) + kEol;
+        s += ProgramText(TextNoFatigue) + kEol;
     } else {
-        s += t.text(4027) + ptbr::sprintf("%1.1f%%", {r.crackedArea}) + kEol;
-        if (r.minThicknessReached) s += t.text(4197) + kEol;
-        if (newPavement && r.hasStabilizedLayer) s += t.text(4041) + kEol;
+        s += ProgramText(TextCrackedAreaLine) + ptbr::sprintf("%1.1f%%", {r.crackedArea}) + kEol;
+        if (r.minThicknessReached) s += ProgramText(TextMinThickness) + kEol;
+        if (newPavement && r.hasStabilizedLayer) s += ProgramText(TextStabilizedNote) + kEol;
     }
     if (newPavement)
-        s += QString(t.text(4034))
+        s += ProgramText(TextRutLine)
                  .replace(QStringLiteral("<DPT>"), ptbr::sprintf("%1.1fmm", {r.totalRut})) +
              kEol;
 
-    const QStringList alerts = Alerts(p, r);
-    QString alertText;
-    for (const QString& a : alerts) alertText += a + kEol;
-    if (!alerts.isEmpty()) {
-        alertText.prepend(kEol + QStringLiteral("--- ALERTAS ---") + kEol);
-        designed = false;
-    }
-    s += alertText;
-    if (designed) s += kEol + t.text(4033) + kEol;
+    if (summary.hasAlerts()) s += kEol + ProgramText(TextAlertsHeading) + kEol;
+    for (const QString& a : summary.alerts) s += a + kEol;
+    if (designed) s += kEol + ProgramText(TextClosingNote) + kEol;
 
-    const int titleId = newPavement ? 4030 : 4031;
-    s.replace(QStringLiteral("!TIT1"), t.part(titleId, designed ? 1 : 0));
-    s.replace(QStringLiteral("!TIT2"), t.part(4032, designed ? 1 : 0));
     if (!newPavement) s += OverlayDiagnosisText(p);
-    return s;
+    summary.text = s;
+    return summary;
 }
 
 QString RoadConditionOfIri(double iri) {
@@ -84,9 +76,7 @@ QString RoadConditionOfIri(double iri) {
 }
 
 QString OverlayDiagnosisText(const Project& p) {
-    QString s = QStringLiteral(
-        "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento "
-        "existente!\r\n");
+    QString s = ProgramText(TextOverlayReflectionWarning);
     int existing = -1;
     bool crackRelief = false;
     for (int i = 0; i < p.layerCount; ++i) {
@@ -107,34 +97,21 @@ QString OverlayDiagnosisText(const Project& p) {
     const bool hasBelow = existing + 1 < p.layerCount;
     const double eb = hasBelow ? p.layers[existing + 1].modulus : 0;
 
-    const QString reliefNote =
-        crackRelief ? QStringLiteral("\r\n>>>> - Incluída camada antireflexão de trincas")
-                    : QString();
-    const QString millingNote =
-        milling > 1 ? QStringLiteral("\r\n>>>> - Incluída fresagem na camada asfáltica existente")
-                    : QString();
     const bool rebuildBase = (dc > 40 && iri > 5.5) || (hasBelow && eb <= 150);
-    const QString baseNote = rebuildBase
-                                 ? QStringLiteral(
-                                       "\r\n- Camada de base: Considerar a adoção de medidas para "
-                                       "reconstrução ou reciclagem")
-                                 : QString();
 
-    s += QStringLiteral("\r\nDados da estrutura existente para auxiliar o projetista:");
-    s += QStringLiteral("\r\n- Área Trincada: ") + ptbr::sprintf(" %1.1f%%", {at});
-    if (at > 30)
-        s += QStringLiteral(
-                 "\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas") +
-             reliefNote;
-    s += QStringLiteral("\r\n- Condição de tráfego: ") + RoadConditionOfIri(iri) +
-         ptbr::sprintf(" (IRI = %1.1f m/km)", {iri});
-    if (iri > 3.5)
-        s += QStringLiteral(
-                 "\r\n>> Considerar a adoção de medidas para correção de irregularidades") +
-             millingNote;
-    s += QStringLiteral("\r\n- Deflexão característica: ") +
-         ptbr::sprintf(" dc = %1.1f (0,01mm)", {dc});
-    s += baseNote;
+    s += ProgramText(TextOverlayExistingData);
+    s += FormatText(TextOverlayCrackedArea, {at});
+    if (at > 30) {
+        s += ProgramText(TextOverlayCrackReflectionAdvice);
+        if (crackRelief) s += ProgramText(TextOverlayCrackReliefNote);
+    }
+    s += FormatText(TextOverlayRoadCondition, {RoadConditionOfIri(iri), iri});
+    if (iri > 3.5) {
+        s += ProgramText(TextOverlayIrregularityAdvice);
+        if (milling > 1) s += ProgramText(TextOverlayMillingNote);
+    }
+    s += FormatText(TextOverlayDeflection, {dc});
+    if (rebuildBase) s += ProgramText(TextOverlayBaseNote);
     return s;
 }
 

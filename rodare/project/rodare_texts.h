@@ -88,6 +88,13 @@ constexpr int TextSurfaceTreatmentTraffic = 3920;
 constexpr int TextCheckDensity = 3921;
 constexpr int TextTrafficAboveLimit = 3922;
 constexpr int TextSmaOnAsphalt = 3923;
+// Lines of the summary box: the titles (analysed | designed), the cracked area and the rut, the
+// closing note of a design.
+constexpr int TextCrackedAreaLine = 4027;
+constexpr int TextNewPavementTitle = 4030;
+constexpr int TextReinforcementTitle = 4031;
+constexpr int TextClosingNote = 4033;
+constexpr int TextRutLine = 4034;
 
 // Traffic items (label | help line), also the items' ids in the structure page.
 constexpr int TextRoadClassItem = 1516;
@@ -404,5 +411,20 @@ constexpr int TextBackAnalysisDeflectionFaults = 30472;
 // The input checks' line (%d the layer, %s the text) and their limit on the layers (%d).
 constexpr int TextProblemLine = 30500;
 constexpr int TextTooManyLayers = 30501;
+// The summary's alert heading and the notes on the existing pavement of a reinforcement: the
+// warning on crack reflection, the heading, the cracked area (%1.1f%%) with its advice and the
+// crack-relief note, the condition (%s) with the IRI (%1.1f) and its advice and the milling
+// note, the characteristic deflection (%1.1f) and the note on the base.
+constexpr int TextAlertsHeading = 30502;
+constexpr int TextOverlayReflectionWarning = 30503;
+constexpr int TextOverlayExistingData = 30504;
+constexpr int TextOverlayCrackedArea = 30505;
+constexpr int TextOverlayCrackReflectionAdvice = 30506;
+constexpr int TextOverlayCrackReliefNote = 30507;
+constexpr int TextOverlayRoadCondition = 30508;
+constexpr int TextOverlayIrregularityAdvice = 30509;
+constexpr int TextOverlayMillingNote = 30510;
+constexpr int TextOverlayDeflection = 30511;
+constexpr int TextOverlayBaseNote = 30512;
 
 }  // namespace rodare

@@ -335,6 +335,22 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextBackAnalysisDeflectionFaults, "em branco|não numérica|nula|negativa"},
         {TextProblemLine, "CAM %d: %s \r\n"},
         {TextTooManyLayers, "O programa analisa estruturas de no máximo %d camadas."},
+        {TextAlertsHeading, "--- ALERTAS ---"},
+        {TextOverlayReflectionWarning,
+         "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento "
+         "existente!\r\n"},
+        {TextOverlayExistingData, "\r\nDados da estrutura existente para auxiliar o projetista:"},
+        {TextOverlayCrackedArea, "\r\n- Área Trincada:  %1.1f%%"},
+        {TextOverlayCrackReflectionAdvice,
+         "\r\n>> Considerar a adoção de medidas para evitar a reflexão de trincas"},
+        {TextOverlayCrackReliefNote, "\r\n>>>> - Incluída camada antireflexão de trincas"},
+        {TextOverlayRoadCondition, "\r\n- Condição de tráfego: %s (IRI = %1.1f m/km)"},
+        {TextOverlayIrregularityAdvice,
+         "\r\n>> Considerar a adoção de medidas para correção de irregularidades"},
+        {TextOverlayMillingNote, "\r\n>>>> - Incluída fresagem na camada asfáltica existente"},
+        {TextOverlayDeflection, "\r\n- Deflexão característica:  dc = %1.1f (0,01mm)"},
+        {TextOverlayBaseNote,
+         "\r\n- Camada de base: Considerar a adoção de medidas para reconstrução ou reciclagem"},
     };
     return kEntries;
 }

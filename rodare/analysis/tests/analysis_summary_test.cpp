@@ -16,11 +16,10 @@ TEST(BuildAnalysisSummary, DesignWithAlertsGivesTheAnalysisTitleAndTheAlerts) {
     r.rutLimit = 13;
     r.layerStrain[1] = 5.5;
     r.layerStrain[3] = 1.2;
-    bool analysed = false, designed = true;
-    const QString text = BuildAnalysisSummary(p, r, analysed, designed);
-    EXPECT_TRUE(analysed);
-    EXPECT_FALSE(designed);
-    EXPECT_EQ(text,
+    const AnalysisSummary summary = BuildAnalysisSummary(p, r, true);
+    // The alerts take the design away.
+    EXPECT_EQ(summary.alerts.size(), 4);
+    EXPECT_EQ(summary.text,
               QStringLiteral(
                   "--- ANÁLISE DO PAVIMENTO NOVO ---\r\n"
                   "Seção do pavimento analisada considerando os dados inseridos pelo Engenheiro "
@@ -44,11 +43,10 @@ TEST(BuildAnalysisSummary, CleanDesignKeepsTheDesignTitleAndTheClosingNote) {
     r.totalRut = 3.96;
     r.minThicknessReached = true;
     r.hasStabilizedLayer = true;
-    bool analysed = false, designed = true;
-    const QString text = BuildAnalysisSummary(p, r, analysed, designed);
-    EXPECT_TRUE(designed);
+    const AnalysisSummary summary = BuildAnalysisSummary(p, r, true);
+    EXPECT_FALSE(summary.hasAlerts());
     EXPECT_EQ(
-        text,
+        summary.text,
         QStringLiteral(
             "--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---\r\n"
             "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
@@ -67,8 +65,7 @@ TEST(BuildAnalysisSummary, SurfaceTreatmentSaysFatigueWasNotConsidered) {
     Project p =
         MakeProject({SurfaceTreatment(2), GranularLayer(20), GranularLayer(20), Subgrade()});
     AnalysisResults r;
-    bool analysed = false, designed = false;
-    const QString text = BuildAnalysisSummary(p, r, analysed, designed);
+    const QString text = BuildAnalysisSummary(p, r, false).text;
     EXPECT_TRUE(text.contains(QStringLiteral(
         "Análise realizada não considerou o dano relativo à fadiga.\r\nAfundamento")));
     EXPECT_FALSE(text.contains(QStringLiteral("Área Trincada")));
@@ -133,12 +130,12 @@ TEST(BuildAnalysisSummary, ReinforcementHasNoRutLinesAndEndsWithTheExistingPavem
     r.rutLimit = 13;
     r.layerStrain[1] = 6;  // idem
     r.hasStabilizedLayer = true;
-    bool analysed = false, designed = true;
     const QString warning = QStringLiteral(
         "\r\nATENÇÃO:\r\nA análise não considera a reflexão de trincas do pavimento "
         "existente!\r\n");
+    const AnalysisSummary clean = BuildAnalysisSummary(p, r, true);
     EXPECT_EQ(
-        BuildAnalysisSummary(p, r, analysed, designed),
+        clean.text,
         QStringLiteral(
             "--- DIMENSIONAMENTO DO REFORÇO DO PAVIMENTO ---\r\n"
             "Seção do pavimento dimensionada considerando os dados inseridos pelo Engenheiro "
@@ -148,11 +145,12 @@ TEST(BuildAnalysisSummary, ReinforcementHasNoRutLinesAndEndsWithTheExistingPavem
             "\r\nOs resultados obtidos pelo programa devem ser avaliados criteriosamente antes "
             "de serem aprovados para a execução de campo.\r\n") +
             warning);
-    EXPECT_TRUE(designed);
+    EXPECT_FALSE(clean.hasAlerts());
     // Over the limit: the one alert of a reinforcement, the analysis title, no closing note.
     r.crackedArea = 30.5;
     r.minThicknessReached = true;
-    EXPECT_EQ(BuildAnalysisSummary(p, r, analysed, designed),
+    const AnalysisSummary over = BuildAnalysisSummary(p, r, true);
+    EXPECT_EQ(over.text,
               QStringLiteral(
                   "--- ANÁLISE DO REFORÇO DO PAVIMENTO ---\r\n"
                   "Seção do pavimento analisada considerando os dados inseridos pelo Engenheiro "
@@ -163,8 +161,8 @@ TEST(BuildAnalysisSummary, ReinforcementHasNoRutLinesAndEndsWithTheExistingPavem
                   "\r\n--- ALERTAS ---\r\n"
                   "Tráfego elevado para a estrutura proposta.\r\n") +
                   warning);
-    EXPECT_FALSE(designed);
-    EXPECT_TRUE(analysed);
+    EXPECT_EQ(over.alerts,
+              QStringList{QStringLiteral("Tráfego elevado para a estrutura proposta.")});
 }
 
 TEST(BuildAnalysisSummary, OtherModesGiveNoText) {
@@ -172,7 +170,37 @@ TEST(BuildAnalysisSummary, OtherModesGiveNoText) {
     p.mode = ModeLevelB;
     AnalysisResults r;
     r.crackedArea = 50;
-    bool analysed = false, designed = true;
-    EXPECT_TRUE(BuildAnalysisSummary(p, r, analysed, designed).isEmpty());
-    EXPECT_TRUE(analysed);
+    const AnalysisSummary summary = BuildAnalysisSummary(p, r, true);
+    EXPECT_TRUE(summary.text.isEmpty());
+    EXPECT_FALSE(summary.hasAlerts());
+}
+
+// An evaluation is titled as an analysis and closed by the note when it has no alert; the same
+// results of a design run are titled as a design.
+TEST(BuildAnalysisSummary, TheTitleFollowsTheRunAndTheAlerts) {
+    struct C {
+        const char* name;
+        bool designRun;
+        double crackedArea;
+        const char* title;
+        bool closingNote;
+    };
+    const C cases[] = {
+        {"evaluation", false, 20, "--- ANÁLISE DO PAVIMENTO NOVO ---", false},
+        {"design", true, 20, "--- DIMENSIONAMENTO DO PAVIMENTO NOVO ---", true},
+        {"design with an alert", true, 31, "--- ANÁLISE DO PAVIMENTO NOVO ---", false},
+        {"evaluation with an alert", false, 31, "--- ANÁLISE DO PAVIMENTO NOVO ---", false},
+    };
+    const Project p =
+        MakeProject({AsphaltLayer(10), GranularLayer(20), GranularLayer(20), Subgrade()});
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalysisResults r;
+        r.crackedArea = c.crackedArea;
+        const AnalysisSummary summary = BuildAnalysisSummary(p, r, c.designRun);
+        EXPECT_TRUE(summary.text.startsWith(QString::fromUtf8(c.title) + "\r\n"));
+        EXPECT_EQ(summary.text.contains(QStringLiteral("Os resultados obtidos pelo programa")),
+                  c.closingNote);
+        EXPECT_EQ(summary.hasAlerts(), c.crackedArea > 30);
+    }
 }
