@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -85,19 +86,12 @@ QString valueText(double v) { return ptbr::format("%g", v); }
 // layer, a family the program does not know, or a traffic value the editor would not take.
 // Empty when the values can be used.
 QString layerValueProblem(const PavementLayer& l, int number) {
-    const std::pair<double, const char*> values[] = {{l.thickness, "espessura"},
-                                                     {l.modulus, "módulo"},
-                                                     {l.poisson, "coeficiente de Poisson"},
-                                                     {l.contact, "contato"},
-                                                     {l.k1, "k1"},
-                                                     {l.k2, "k2"},
-                                                     {l.k3, "k3"},
-                                                     {l.k4, "k4"}};
-    for (const auto& [v, name] : values)
-        if (!std::isfinite(v))
-            return QStringLiteral("Camada %1: %2 não é um número.")
-                .arg(number)
-                .arg(QString::fromUtf8(name));
+    // In the order of the parts of TextLayerValueNames.
+    const double values[] = {l.thickness, l.modulus, l.poisson, l.contact, l.k1, l.k2, l.k3, l.k4};
+    for (int k = 0; k < int(std::size(values)); ++k)
+        if (!std::isfinite(values[k]))
+            return FormatText(TextLayerValueNotANumber,
+                              {number, ProgramTextPart(TextLayerValueNames, k)});
     // Without a family the layer has no name in the report, and the library would take it in
     // as a material of a family nobody can choose.
     if (!IsMaterialFamily(l.family)) return FormatText(TextUnknownFamily, {number, l.family});
@@ -122,21 +116,18 @@ QString trafficValueProblem(const TrafficInput& t) {
     const struct {
         double value;
         bool ok;
-        const char* label;
+        int item;  // named by the item's label
     } checks[] = {
-        {t.lanePercent, LanePercentRange.contains(t.lanePercent),
-         "% Veículos na faixa de projeto:"},
-        {t.growthPercent, GrowthPercentRange.contains(t.growthPercent), "Taxa de crescimento (%):"},
-        {double(t.periodYears), PeriodYearsRange.contains(t.periodYears),
-         "Período de projeto (anos):"},
-        {t.nAnnual, positive(t.nAnnual), "N anual (1º ano):"},
-        {t.vmd, positive(t.vmd), "VMD (1º ano):"},
-        {t.fv, positive(t.fv), "FV:"},
+        {t.lanePercent, LanePercentRange.contains(t.lanePercent), TextLanePercent},
+        {t.growthPercent, GrowthPercentRange.contains(t.growthPercent), TextGrowth},
+        {double(t.periodYears), PeriodYearsRange.contains(t.periodYears), TextPeriodItem},
+        {t.nAnnual, positive(t.nAnnual), TextNAnnual},
+        {t.vmd, positive(t.vmd), TextVmd},
+        {t.fv, positive(t.fv), TextFv},
     };
     for (const auto& c : checks)
         if (!c.ok)
-            return FormatText(TextValueOutOfRangeIn,
-                              {QString::fromUtf8(c.label), valueText(c.value)});
+            return FormatText(TextValueOutOfRangeIn, {TextLabel(c.item), valueText(c.value)});
     return {};
 }
 
@@ -225,7 +216,7 @@ ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, Materials
     // 258 and 259 have texts but no analysis: such a file would give an empty result.
     if (next.mode != ModeNewPavement && next.mode != ModeReinforcement)
         return refuse(prompter, ProjectFileStatus::FormatError,
-                      QStringLiteral("Modo de análise desconhecido: %1.").arg(next.mode));
+                      FormatText(TextUnknownMode, {next.mode}));
     for (int s = 0; s < next.layerCount && r.ok(); ++s) next.layers[s] = readLayer(r);
     next.roadClass = r.readInt32();
     TrafficInput& t = next.traffic;
@@ -242,8 +233,7 @@ ProjectFileStatus ReadProjectFile(Project& project, QIODevice& device, Materials
     }
     if (!r.ok()) return refuse(prompter, ProjectFileStatus::FormatError);
     if (!r.atEnd())
-        return refuse(prompter, ProjectFileStatus::FormatError,
-                      QStringLiteral("O arquivo tem dados depois do fim do projeto."));
+        return refuse(prompter, ProjectFileStatus::FormatError, ProgramText(TextDataAfterProject));
     for (int s = 0; s < next.layerCount; ++s) {
         const QString problem = layerValueProblem(next.layers[s], s + 1);
         if (!problem.isEmpty()) return refuse(prompter, ProjectFileStatus::FormatError, problem);

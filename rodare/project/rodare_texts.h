@@ -426,5 +426,11 @@ constexpr int TextOverlayIrregularityAdvice = 30509;
 constexpr int TextOverlayMillingNote = 30510;
 constexpr int TextOverlayDeflection = 30511;
 constexpr int TextOverlayBaseNote = 30512;
+// A project file refused: a layer's value that is not a number (%d the layer, %s the value's name,
+// one of the parts of TextLayerValueNames), a mode without an analysis (%d), data after the end.
+constexpr int TextLayerValueNotANumber = 30513;
+constexpr int TextLayerValueNames = 30514;
+constexpr int TextUnknownMode = 30515;
+constexpr int TextDataAfterProject = 30516;
 
 }  // namespace rodare

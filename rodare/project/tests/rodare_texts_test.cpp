@@ -610,6 +610,10 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {TextOverlayDeflection, "\r\n- Deflexão característica:  dc = %1.1f (0,01mm)"},
         {TextOverlayBaseNote,
          "\r\n- Camada de base: Considerar a adoção de medidas para reconstrução ou reciclagem"},
+        {TextLayerValueNotANumber, "Camada %d: %s não é um número."},
+        {TextLayerValueNames, "espessura|módulo|coeficiente de Poisson|contato|k1|k2|k3|k4"},
+        {TextUnknownMode, "Modo de análise desconhecido: %d."},
+        {TextDataAfterProject, "O arquivo tem dados depois do fim do projeto."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
