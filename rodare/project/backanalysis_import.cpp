@@ -69,10 +69,7 @@ bool BackAnalysisSection::dispersed() const {
 }
 
 QString BackAnalysisUnknownKindText(int layer, const QString& kind) {
-    return ptbr::sprintf(
-        "O material \"%s\" da camada %d não corresponde a nenhum material do "
-        "Rodare.\nA camada será importada como camada asfáltica.",
-        {kind, layer});
+    return FormatText(TextBackAnalysisUnknownKind, {kind, layer});
 }
 
 QString BackAnalysisSkippedBasinsText(const BackAnalysisSection& section) {

@@ -432,5 +432,7 @@ constexpr int TextLayerValueNotANumber = 30513;
 constexpr int TextLayerValueNames = 30514;
 constexpr int TextUnknownMode = 30515;
 constexpr int TextDataAfterProject = 30516;
+// A back-analysis layer whose kind names no material (%s the kind, %d the layer).
+constexpr int TextBackAnalysisUnknownKind = 30517;
 
 }  // namespace rodare

@@ -355,6 +355,9 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextLayerValueNames, "espessura|módulo|coeficiente de Poisson|contato|k1|k2|k3|k4"},
         {TextUnknownMode, "Modo de análise desconhecido: %d."},
         {TextDataAfterProject, "O arquivo tem dados depois do fim do projeto."},
+        {TextBackAnalysisUnknownKind,
+         "O material \"%s\" da camada %d não corresponde a nenhum material do Rodare.\nA camada "
+         "será importada como camada asfáltica."},
     };
     return kEntries;
 }
