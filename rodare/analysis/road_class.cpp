@@ -1,25 +1,27 @@
 #include "rodare/analysis/road_class.h"
 
+#include "rodare/project/ids.h"
+
 namespace rodare {
 
 bool FindRoadClassCriteria(int roadClass, RoadClassCriteria& out) {
     switch (roadClass) {
-        case 1753:
+        case RoadClassArterialPrincipal:
             out = {95, 1.6449, 30, 10};
             return true;
-        case 1754:
+        case RoadClassArterialPrimary:
             out = {85, 1.0364, 30, 13};
             return true;
-        case 1755:
+        case RoadClassArterialSecondary:
             out = {75, 0.6745, 30, 20};
             return true;
-        case 1756:
+        case RoadClassCollectorPrimary:
             out = {85, 1.0364, 30, 13};
             return true;
-        case 1757:
+        case RoadClassCollectorSecondary:
             out = {75, 0.6745, 30, 20};
             return true;
-        case 1758:
+        case RoadClassLocal:
             out = {65, 0.3853, 30, 20};
             return true;
         default:

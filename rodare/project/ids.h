@@ -106,6 +106,9 @@ constexpr int BlankParamId = 11561;  // a free entry after a library load
 // RoadClass
 constexpr int RoadClassArterialPrincipal = 1753;
 constexpr int RoadClassArterialPrimary = 1754;
+constexpr int RoadClassArterialSecondary = 1755;
+constexpr int RoadClassCollectorPrimary = 1756;
+constexpr int RoadClassCollectorSecondary = 1757;
 constexpr int RoadClassLocal = 1758;
 
 // AxleType ids (numbers of their texts); a new project's axle mix starts with AxleSingleDual.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "rodare/project/rodare_texts.h"
+
 namespace rodare {
 
 double GrowthFactor(int months, double growthPercent) {
@@ -26,30 +28,30 @@ double AnnualRepetitions(double vmd, double fv) { return vmd * fv * 365; }
 TrafficEdit SetTrafficValue(TrafficInput& t, int id, double v) {
     const auto inRange = [v](TrafficRange range) { return range.contains(v); };
     switch (id) {
-        case 10037:
+        case TextGrowth:
             if (!inRange(GrowthPercentRange)) return TrafficEdit::OutOfRange;
             t.growthPercent = v;
             break;
-        case 10039:
+        case TextVmd:
             if (!inRange(VmdRange)) return TrafficEdit::OutOfRange;
             t.vmd = v;
             t.nAnnual = AnnualRepetitions(t.vmd, t.fv);
             break;
-        case 10040:
+        case TextFv:
             t.fv = v;
             t.nAnnual = AnnualRepetitions(t.vmd, t.fv);
             break;
-        case 10035:
+        case TextNAnnual:
             if (!inRange(NAnnualRange)) return TrafficEdit::OutOfRange;
             t.nAnnual = v;
             // A zero vehicle factor would make the daily volume infinite.
             if (t.fv > 0) t.vmd = t.nAnnual / t.fv / 365;
             break;
-        case 1518:
+        case TextPeriodItem:
             if (!inRange(PeriodYearsRange)) return TrafficEdit::OutOfRange;
             t.periodYears = int(v);
             break;
-        case 1519:
+        case TextLanePercent:
             if (!inRange(LanePercentRange)) return TrafficEdit::OutOfRange;
             t.lanePercent = v;
             break;
