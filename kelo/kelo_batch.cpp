@@ -23,23 +23,7 @@ int ErrorRows(const KeloProject& p) {
 }
 }  // namespace
 
-QString KeloBatchUsage() {
-    return QStringLiteral(
-        "Uso: kelo [ARQUIVO.pKL]\n"
-        "     kelo --calculate ARQUIVO.pKL [--csv SAIDA.csv] [--save SAIDA.pKL]\n"
-        "\n"
-        "Sem opções, abre a janela do programa (e o projeto indicado, se houver).\n"
-        "\n"
-        "  --calculate ARQUIVO.pKL  abre o projeto e calcula todos os pontos completos,\n"
-        "                           como o botão \"Calcular\"\n"
-        "  --csv SAIDA.csv          grava a planilha de \"Exportar para o Excel\"\n"
-        "  --save SAIDA.pKL         grava o projeto com os resultados\n"
-        "  --help                   mostra esta ajuda\n"
-        "\n"
-        "Mensagens vão para a saída de erros; o código de saída é 0 somente em caso de sucesso.\n"
-        "Um ponto cujo cálculo falhou é marcado \"ERRO: código\" na planilha e no projeto\n"
-        "gravados, e o código de saída é 1.");
-}
+QString KeloBatchUsage() { return T(TxtBatchUsage); }
 
 int RunKeloBatch(const QStringList& args) {
     BatchCommandLine line({{QStringLiteral("help")},
@@ -47,7 +31,7 @@ int RunKeloBatch(const QStringList& args) {
                            {QStringLiteral("csv"), true},
                            {QStringLiteral("save"), true}});
     if (!line.parse(args)) {
-        Err(QStringLiteral("Opção inválida: %1\n\n").arg(line.errorArgument()) + KeloBatchUsage());
+        Err(T(TxtBatchInvalidOption).arg(line.errorArgument()) + KeloBatchUsage());
         return 2;
     }
     if (line.isSet(QStringLiteral("help"))) {
@@ -71,8 +55,7 @@ int RunKeloBatch(const QStringList& args) {
     KeloProject& p = c.project();
     // The outputs are written all the same: they show which rows failed.
     const int bad = ErrorRows(p);
-    if (bad > 0)
-        Err(QStringLiteral("%1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)").arg(bad));
+    if (bad > 0) Err(T(TxtBatchFailedPoints).arg(bad));
     // A spreadsheet that cannot be written does not keep the project from being saved.
     bool written = true;
     if (!csv.isEmpty()) {
@@ -87,7 +70,7 @@ int RunKeloBatch(const QStringList& args) {
         if (!c.save()) written = false;
     }
     if (!written) return 1;
-    Out(QStringLiteral("%1 ponto(s) calculado(s). %2").arg(p.pointCount - bad).arg(p.statusText));
+    Out(T(TxtBatchCalculatedPoints).arg(p.pointCount - bad).arg(p.statusText));
     return bad > 0 ? 1 : 0;
 }
 

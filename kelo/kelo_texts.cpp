@@ -34,6 +34,24 @@ const TextTable& KeloTexts() {
         {TxtPointAboveSurface,
          "Verifique a coordenada Z do ponto %d: %s cm. A profundidade deve ser maior ou igual a "
          "0,0 cm."},
+        {TxtBatchUsage,
+         "Uso: kelo [ARQUIVO.pKL]\n"
+         "     kelo --calculate ARQUIVO.pKL [--csv SAIDA.csv] [--save SAIDA.pKL]\n"
+         "\n"
+         "Sem opções, abre a janela do programa (e o projeto indicado, se houver).\n"
+         "\n"
+         "  --calculate ARQUIVO.pKL  abre o projeto e calcula todos os pontos completos,\n"
+         "                           como o botão \"Calcular\"\n"
+         "  --csv SAIDA.csv          grava a planilha de \"Exportar para o Excel\"\n"
+         "  --save SAIDA.pKL         grava o projeto com os resultados\n"
+         "  --help                   mostra esta ajuda\n"
+         "\n"
+         "Mensagens vão para a saída de erros; o código de saída é 0 somente em caso de sucesso.\n"
+         "Um ponto cujo cálculo falhou é marcado \"ERRO: código\" na planilha e no projeto\n"
+         "gravados, e o código de saída é 1."},
+        {TxtBatchInvalidOption, "Opção inválida: %1\n\n"},
+        {TxtBatchFailedPoints, "%1 ponto(s) com erro no cálculo (ERRO: código na coluna Ux)"},
+        {TxtBatchCalculatedPoints, "%1 ponto(s) calculado(s). %2"},
 
         {TxtOpenError, "ERRO 4\nProblemas para abrir o arquivo!"},
         {TxtSaveError, "ERRO 3\nProblemas para salvar o arquivo!"},

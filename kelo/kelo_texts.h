@@ -54,6 +54,12 @@ enum TextId : int {
     TxtSubgradeThickness = 5051,
     TxtPointNotANumber = 5052,
     TxtPointAboveSurface = 5053,
+    // Batch mode: its usage, an option it does not know (%1), the points whose calculation
+    // failed (%1) and the points calculated (%1) with the status line (%2).
+    TxtBatchUsage = 5101,
+    TxtBatchInvalidOption = 5102,
+    TxtBatchFailedPoints = 5103,
+    TxtBatchCalculatedPoints = 5104,
 
     // Menu and command texts keep their command numbers.
     CmdFreeze = 70,

@@ -121,3 +121,18 @@ TEST(kelo_Batch, AFailedPointExitsNonZeroAndItsRowSaysSo) {
     EXPECT_TRUE(back.points.text(1, 5).isEmpty());
     EXPECT_FALSE(back.points.text(2, 26).isEmpty());
 }
+
+// An option Kelo does not know is named, followed by the usage.
+TEST(kelo_Batch, AnUnknownOptionIsNamedBeforeTheUsage) {
+    CapturedStderr err;
+    EXPECT_EQ(RunKeloBatch({"--calculate", Data("a.pKL"), "--bogus"}), 2);
+    const QString text = err.text();
+    EXPECT_TRUE(
+        text.startsWith(QString::fromUtf8("Opção inválida: --bogus\n\n"
+                                          "Uso: kelo [ARQUIVO.pKL]\n"
+                                          "     kelo --calculate ARQUIVO.pKL [--csv "
+                                          "SAIDA.csv] [--save SAIDA.pKL]\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8("gravados, e o código de saída é 1.\n")))
+        << text.toStdString();
+}
