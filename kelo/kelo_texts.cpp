@@ -1,5 +1,7 @@
 #include "kelo/kelo_texts.h"
 
+#include "kelo/load_config.h"
+
 namespace kelo {
 
 const TextTable& KeloTexts() {
@@ -8,16 +10,16 @@ const TextTable& KeloTexts() {
         {TxtProgram, "Kelo|Módulo de cálculo de tensões e deformações"},
         {TxtVersion, "2.4.2 (jun/2020)"},
 
-        {2992, "Eixo simples"},
-        {2993, "Dois eixos simples (direcional)"},
-        {2994, "Dois eixos simples (super single)"},
-        {2995, "Três eixos simples (super single)"},
-        {2996, "Eixo duplo"},
-        {2997, "Dois eixos duplos"},
-        {2998, "Dois eixos duplos em tandem"},
-        {2999, "Três eixos duplos em tandem"},
-        {3000, "Eixo especial"},
-        {3001, "Eixo padrão rodoviário"},
+        {SingleAxle, "Eixo simples"},
+        {TwoSingleSteering, "Dois eixos simples (direcional)"},
+        {TwoSingleSuper, "Dois eixos simples (super single)"},
+        {ThreeSingleSuper, "Três eixos simples (super single)"},
+        {DualAxle, "Eixo duplo"},
+        {TwoDual, "Dois eixos duplos"},
+        {TwoDualTandem, "Dois eixos duplos em tandem"},
+        {ThreeDualTandem, "Três eixos duplos em tandem"},
+        {SpecialAxle, "Eixo especial"},
+        {StandardAxle, "Eixo padrão rodoviário"},
 
         {TxtThicknessLimits,
          "Verifique a espessura das camadas. O limite está entre ]0,0; 75,0]cm"},
