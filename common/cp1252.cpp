@@ -1,5 +1,8 @@
 #include "common/cp1252.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace {
 // 0x80..0x9F; 0 marks the five undefined bytes, which map to the C1 control of the same value.
 constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -40,4 +43,17 @@ QByteArray toCp1252(const QString& text) {
         out += mapped;
     }
     return out;
+}
+
+QString FromUtf8OrCp1252(const QByteArray& bytes) {
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom)) return QString::fromUtf8(bytes.sliced(bom.size()));
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return fromCp1252(bytes);
 }
