@@ -63,7 +63,6 @@ class AnalysisController {
     AnalysisStatistics lastStatistics;
 
   private:
-    bool askReevaluate();
     bool prepare(bool askWhenAnalysed);
     int run(bool evaluateOnly, DesignSearch* search);
     void setSummary(const QString& text);

@@ -111,7 +111,6 @@ class StructureController : public QObject {
 
   private:
     void drawRow(int slot);
-    bool layerRowEditable(int row) const;
     void readHighlightedRowBack();
 
     Project& m_project;
