@@ -361,16 +361,6 @@ QString GridModel::rangeText(const Range& range) const {
     return out;
 }
 
-void GridModel::setRangeText(int top, int left, const QString& text) {
-    const QStringList lines = text.split(u'\r');
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].split(u'\t');
-        for (int j = 0; j < fields.size(); ++j)
-            if (contains(top + i, left + j)) cellRef(top + i, left + j).text = fields[j];
-    }
-    touch();
-}
-
 // --- user commands -----------------------------------------------------------------------------
 
 GridClipboard* GridModel::clipboard() const {

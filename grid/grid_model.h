@@ -205,8 +205,6 @@ class GridModel : public QObject {
     QString exportDelimited(int skipColumn = -1) const;
     // Cells of a range: a tab between cells, a carriage return between rows.
     QString rangeText(const Range& r) const;
-    // Fills the range from `top, left` row by row, column by column from text in that format.
-    void setRangeText(int top, int left, const QString& text);
 
     // --- user commands -------------------------------------------------------------------------
     bool isEditable() const { return m_editable; }
@@ -257,9 +255,8 @@ class GridModel : public QObject {
     // The editor's alignment: centred, except over a left-aligned cell.
     Align editAlignment() const;
     // A stand-in for typing into the editor (caret at the end): replaces the text when all of it
-    // is selected, appends otherwise. Backspace removes the selection or the last character.
+    // is selected, appends otherwise.
     void editorType(const QString& chars);
-    void editorBackspace();
     // Closes the edit: when its text differs from the cell's, the cell takes it and changed() is
     // emitted. Called on focus loss, on leaving the cell and on scrolling. Returns true on change.
     bool commitEdit();

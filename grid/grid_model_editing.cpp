@@ -36,14 +36,6 @@ void GridModel::editorType(const QString& chars) {
     m_editSelectAll = false;
 }
 
-void GridModel::editorBackspace() {
-    if (m_editSelectAll)
-        m_editText.clear();
-    else
-        m_editText.chop(1);
-    m_editSelectAll = false;
-}
-
 bool GridModel::commitEdit() {
     if (!m_editing) return false;
     QString t = m_editText;
