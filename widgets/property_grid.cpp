@@ -370,7 +370,6 @@ void PropertyGrid::setNameColumnRatio(double ratio) {
 }
 
 void PropertyGrid::setHeaderVisible(bool visible) { m_tree->setHeaderHidden(!visible); }
-void PropertyGrid::setDescriptionVisible(bool visible) { m_descPane->setVisible(visible); }
 
 void PropertyGrid::updateColumns() {
     m_tree->setColumnWidth(0, int(m_tree->viewport()->width() * m_ratio));
@@ -428,10 +427,7 @@ void PropertyGrid::commitValue(PropertyItem* item, const QString& typed) {
     emit itemValueChanged(item);
 }
 
-void PropertyGrid::emitButton(PropertyItem* item) {
-    emit buttonClicked(item->id());
-    emit itemButtonClicked(item);
-}
+void PropertyGrid::emitButton(PropertyItem* item) { emit buttonClicked(item->id()); }
 
 void PropertyGrid::showDescription(PropertyItem* item) {
     m_descTitle->setText(item ? item->label() : QString());

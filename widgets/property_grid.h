@@ -118,8 +118,7 @@ class PropertyGrid : public QWidget {
     // The label column takes this share of the width (0,5 = half; Kelo's panel 1,8 / 3).
     void setNameColumnRatio(double ratio);
     double nameColumnRatio() const { return m_ratio; }
-    void setHeaderVisible(bool visible);       // off by default
-    void setDescriptionVisible(bool visible);  // the pane below the list; on by default
+    void setHeaderVisible(bool visible);  // off by default
     // Says that a number item refused a text; without one the text is refused silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
     Prompter* prompter() const { return m_prompter; }
@@ -146,7 +145,6 @@ class PropertyGrid : public QWidget {
     void valueChanged(int id, const QString& text);
     void itemValueChanged(PropertyItem* item);  // the same, with the item (its group, data)
     void buttonClicked(int id);
-    void itemButtonClicked(PropertyItem* item);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

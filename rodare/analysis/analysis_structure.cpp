@@ -21,12 +21,6 @@ bool HasSigmoidalLayer(const Project& p) {
     return false;
 }
 
-bool HasNonLinearLayer(const Project& p) {
-    for (int i = 0; i < p.layerCount; ++i)
-        if (p.layers[i].modulusModel == ModulusNonLinear) return true;
-    return false;
-}
-
 LayerList CopyLayersForEngine(Project& p) {
     if (p.layerCount > 0 && p.subgrade().modulusModel == ModulusNonLinear)
         p.subgrade().thickness = NonLinearSubgradeThickness;

@@ -18,8 +18,6 @@ bool HasFatigueCurve(const PavementLayer& layer);
 bool IsSurfaceTreatmentWithoutFatigue(const Project& project);
 // Some layer in use has the sigmoidal model 9993.
 bool HasSigmoidalLayer(const Project& project);
-// Some layer in use has the stress-dependent model 9990.
-bool HasNonLinearLayer(const Project& project);
 
 // Applies the 50 cm rule to the project's subgrade (when it is non-linear) and copies the layers
 // in use into engine records, contact as bond.

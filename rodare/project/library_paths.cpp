@@ -29,8 +29,6 @@ LibraryPaths LibraryPaths::standard() { return inFolder(DefaultLibraryFolder(), 
 
 DataFileLookup DefaultMaster() { return FindDataFile(QStringLiteral("rodare.md_")); }
 
-QString DefaultMasterFile() { return DefaultMaster().path; }
-
 QString DefaultLibraryFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("TRIVEL/Rodare"));

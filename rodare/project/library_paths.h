@@ -28,7 +28,6 @@ struct LibraryPaths {
 // The running program's master copy: "rodare.md_" beside the executable, else in the installed
 // data folder.
 DataFileLookup DefaultMaster();
-QString DefaultMasterFile();
 // The user's library folder: GenericDataLocation + "/TRIVEL/Rodare".
 QString DefaultLibraryFolder();
 
