@@ -5,6 +5,7 @@
 #include "common/ptbr.h"
 #include "curvalis/basin_file.h"
 #include "curvalis/curvalis_texts.h"
+#include "grid/grid_messages.h"
 #include "records/basin_texts.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ constexpr int kLockMark = 7426;
 BasinController::BasinController(Prompter& prompter) : m_prompter(prompter) {
     m_basin.setProgram(GridModel::Program::BackAnalysis);
     m_structure.setProgram(GridModel::Program::BackAnalysis);
-    m_basin.setPrompter(&prompter);
-    m_structure.setPrompter(&prompter);
+    SayGridRefusals(m_basin, prompter);
+    SayGridRefusals(m_structure, prompter);
     for (int r : {kRowLoad, kRowRadius, kRowDistance, kRowMeasured}) m_basin.setRowNumeric(r, true);
     for (int c : {kColThickness, kColModulus, kColPoisson}) m_structure.setColumnNumeric(c, true);
     resetView();

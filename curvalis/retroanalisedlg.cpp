@@ -97,10 +97,8 @@ CRetroAnaliseDlg::CRetroAnaliseDlg(Prompter* prompter, QWidget* parent)
     m_basinGrid->setModel(&m_controller.basinGrid());
     m_structureGrid = new CTabela(m_client);
     m_structureGrid->setModel(&m_controller.structureGrid());
-    for (CTabela* g : {m_basinGrid, m_structureGrid}) {
+    for (CTabela* g : {m_basinGrid, m_structureGrid})
         g->setProgram(GridModel::Program::BackAnalysis);
-        g->setPrompter(&m_prompter);
-    }
 
     m_structureButton = new QPushButton(T(TxtStructureButton), m_client);
     m_runButton = new QPushButton(T(TxtBackAnalyseButton), m_client);

@@ -1,5 +1,7 @@
 #include "grid/ctabela.h"
 
+#include "grid/grid_messages.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -54,7 +56,7 @@ CTabela::CTabela(QWidget* parent)
     m_ownModel = std::make_unique<GridModel>();
     m_editor = new CEdita(viewport());
     m_qtPrompter.setParent(this);
-    m_prompter = &m_qtPrompter;
+    setPrompter(nullptr);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -98,7 +100,6 @@ void CTabela::setModel(GridModel* model) {
     m_connections.clear();
     m_model = model ? model : m_ownModel.get();
     m_model->setClipboard(m_clipboard.get());
-    m_model->setPrompter(m_prompter);
     // The editor's menu belongs to the design program's grids, whichever way the program is set.
     m_editor->setMenuEnabled(m_model->program() == GridModel::Program::Design);
     connectModel();
@@ -135,8 +136,8 @@ void CTabela::setProgram(GridModel::Program program) {
 }
 
 void CTabela::setPrompter(Prompter* prompter) {
-    m_prompter = prompter ? prompter : &m_qtPrompter;
-    m_model->setPrompter(m_prompter);
+    disconnect(m_ownRefusals);
+    m_ownRefusals = SayGridRefusals(*m_ownModel, prompter ? *prompter : m_qtPrompter);
 }
 
 void CTabela::copy() {

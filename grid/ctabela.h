@@ -14,7 +14,7 @@
 //   auto* grid = new CTabela(this);           // or: grid->setModel(&core.pointTable())
 //   GridModel* m = grid->model();
 //   m->setRows(5); m->setCols(6); m->setColData(2, GridModel::LockMark);
-//   grid->setProgram(GridModel::Program::Design);   // editor menu, paste warning wording
+//   grid->setProgram(GridModel::Program::Design);   // editor menu, the refusals' wording
 //   connect(grid, &CTabela::changed, this, &Estrutura::onGridChanged);
 //
 // Sizes in the model are twips (1/1440 inch); the widget converts them with the screen's dpi.
@@ -36,16 +36,18 @@ class CTabela : public QAbstractScrollArea {
     ~CTabela() override;
 
     GridModel* model() const { return m_model; }
-    // Shows another model (not owned; nullptr: back to the grid's own).
+    // Shows another model (not owned; nullptr: back to the grid's own). Its owner says its
+    // refusals.
     void setModel(GridModel* model);
     CEdita* editor() const { return m_editor; }
 
-    // The program's copy of the grid: the editor's menu (design program only) and the paste
-    // size warning's wording.
+    // The program's copy of the grid: the editor's menu (design program only) and the wording
+    // of a refusal.
     void setProgram(GridModel::Program program);
     void setEditorMenu(bool enabled) { m_editor->setMenuEnabled(enabled); }
     void setEditable(bool editable) { m_model->setEditable(editable); }
-    // Messages of paste go through this prompter; by default a QtPrompter on this window.
+    // The grid's own model says its refusals through this prompter (nullptr: a QtPrompter on
+    // this window). A model shown with setModel() is worded by its owner (SayGridRefusals).
     void setPrompter(Prompter* prompter);
 
     void copy();
@@ -115,7 +117,7 @@ class CTabela : public QAbstractScrollArea {
     GridModel* m_model = nullptr;
     CEdita* m_editor = nullptr;
     QtPrompter m_qtPrompter;
-    Prompter* m_prompter = nullptr;
+    QMetaObject::Connection m_ownRefusals;
     std::unique_ptr<GridClipboard> m_clipboard;
     QColor m_fixedBackground{240, 240, 240};
     QColor m_gridLines{208, 208, 208};

@@ -1,6 +1,5 @@
 #include "grid/grid_model.h"
 
-#include "common/prompter.h"
 #include "common/ptbr.h"
 
 #include <algorithm>
@@ -370,8 +369,6 @@ GridClipboard* GridModel::clipboard() const {
     return m_ownClipboard.get();
 }
 
-QString GridModel::invalidNumberWarning() const { return ptbr::invalidNumberText(); }
-
 void GridModel::setColumnNumeric(int col, bool numeric) {
     if (col < 0) return;
     if (m_numericCols.size() <= col) m_numericCols.resize(col + 1, false);
@@ -394,21 +391,11 @@ bool GridModel::isNumericCell(int row, int col) const {
            (row >= 0 && row < m_numericRows.size() && m_numericRows[row]);
 }
 
-QString GridModel::lockedTableWarning() { return QStringLiteral("Tabela bloqueada para edição!"); }
-
-QString GridModel::pasteSizeWarning() const {
-    QString t = QStringLiteral(
-        "A informação não pode ser colada porque as áreas de transferência e de colagem possuem "
-        "tamanhos diferentes");
-    if (m_program != Program::BackAnalysis) t += u'.';
-    return t;
-}
-
 void GridModel::copy() { clipboard()->setText(rangeText(selection())); }
 
 void GridModel::paste() {
     if (!m_editable) {
-        if (m_prompter) m_prompter->message(lockedTableWarning(), Prompter::Icon::Warning);
+        emit refused(Refusal::LockedTable);
         return;
     }
     commitEdit();
@@ -424,7 +411,7 @@ void GridModel::paste() {
     const int columns = static_cast<int>(t.count(u'\t')) / lines + 1;
     const int top = std::min(m_row, m_rowSel), left = std::min(m_col, m_colSel);
     if (left + columns > m_cols || top + lines > m_rows) {
-        if (m_prompter) m_prompter->message(pasteSizeWarning(), Prompter::Icon::Warning);
+        emit refused(Refusal::BlockDoesNotFit);
         return;
     }
     setSelection(top, left, top + lines - 1, left + columns - 1);

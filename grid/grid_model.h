@@ -8,6 +8,10 @@
 // (start by typing, Space, Backspace or double-click; commit; Esc), so the keyboard rules can be
 // tested without a screen. CTabela only paints a GridModel and forwards keys and mouse to it.
 //
+// The model says nothing to the user: what it refuses (a paste on a locked table, a block that
+// does not fit, a text that is not a number) it reports with refused(), and the model's owner
+// words it through its Prompter (SayGridRefusals, grid_messages.h).
+//
 // Indices always include the fixed rows and columns (row 0 is the first header row).
 // `changed()` is emitted once per change made by the user (an edit committed with a different
 // text, Delete, paste) and never for programmatic calls; it stands for the grid's command 7424.
@@ -18,8 +22,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-class Prompter;
 
 // A colour as the programs give it. Colours in the programs are often written as Windows-style
 // 0x00BBGGRR values ("text colour 255" is red), so `bgr()` takes that form and `rgb()` the plain
@@ -80,8 +82,17 @@ class GridModel : public QObject {
         PasteKey,  // Ctrl+V
     };
 
-    // The three programs' copies of the grid differ in small ways.
+    // The three programs' copies of the grid differ in small ways (the editor's menu, the
+    // wording of a refusal).
     enum class Program { Design, StressTool, BackAnalysis };
+
+    // What the model did not do, each time the user asked for it.
+    enum class Refusal {
+        LockedTable,      // paste on a table that is not editable
+        BlockDoesNotFit,  // the clipboard's block runs past the last row or column
+        NotANumber,       // an edit gave a numeric cell a text that is no number
+    };
+    Q_ENUM(Refusal)
 
     struct Cell {
         QString text;
@@ -128,8 +139,7 @@ class GridModel : public QObject {
     // The cell cannot be edited in place: fixed, or its row or column carries the lock mark.
     bool isLocked(int row, int col) const;
     // Cells of a numeric column or row take only numbers (or nothing) from the editor, each kept
-    // as acceptedText(); another text shows invalidNumberWarning() and the cell keeps its
-    // previous text.
+    // as acceptedText(); another text is refused and the cell keeps its previous text.
     void setColumnNumeric(int col, bool numeric);
     void setRowNumeric(int row, bool numeric);
     bool isNumericCell(int row, int col) const;
@@ -211,24 +221,16 @@ class GridModel : public QObject {
     void setEditable(bool e) { m_editable = e; }
     bool isCopyEnabled() const { return m_copyEnabled; }
     void setCopyEnabled(bool e) { m_copyEnabled = e; }
-    void copy();             // the selection's range text to the clipboard
-    void paste();            // from the clipboard, with the locked-table and size warnings
+    void copy();   // the selection's range text to the clipboard
+    void paste();  // from the clipboard; refused on a locked table or when it does not fit
     void deleteSelection();  // Delete key
 
-    // Messages go through the prompter (none set: they are dropped). Not owned.
-    void setPrompter(Prompter* p) { m_prompter = p; }
-    Prompter* prompter() const { return m_prompter; }
     // Not owned; none set: an in-memory clipboard of the model's own.
     void setClipboard(GridClipboard* c) { m_clipboard = c; }
     GridClipboard* clipboard() const;
 
     void setProgram(Program p) { m_program = p; }
     Program program() const { return m_program; }
-    // The size warning's text for this program (the back-analysis tool has no final full stop).
-    QString pasteSizeWarning() const;
-    static QString lockedTableWarning();
-    // The text shown when a numeric cell is given a text that is not a number.
-    QString invalidNumberWarning() const;
 
     // --- keyboard and the in-place edit --------------------------------------------------------
     // A key pressed while the grid has the focus. Returns true when the grid used it (the widget
@@ -267,6 +269,7 @@ class GridModel : public QObject {
     void updated();  // something visible changed (cells, looks, shape, current cell)
     void currentCellChanged(int row, int col);
     void editingChanged(bool editing);  // an edit opened or closed
+    void refused(GridModel::Refusal refusal);
 
   private:
     Cell& cellRef(int row, int col);
@@ -288,7 +291,6 @@ class GridModel : public QObject {
     int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;
     bool m_editable = true, m_copyEnabled = true;
     Program m_program = Program::Design;
-    Prompter* m_prompter = nullptr;
     GridClipboard* m_clipboard = nullptr;
     std::unique_ptr<MemoryClipboard> m_ownClipboard;
 

@@ -1,6 +1,5 @@
 // GridModel's in-place editing and keyboard navigation.
 
-#include "common/prompter.h"
 #include "common/ptbr.h"
 #include "grid/grid_model.h"
 
@@ -45,21 +44,21 @@ bool GridModel::commitEdit() {
     const int r = m_editRow, c = m_editCol;
     m_editRow = m_editCol = -1;
     bool changedText = false;
-    bool refused = false;
+    bool notANumber = false;
     if (contains(r, c)) {
         Cell& cl = cellRef(r, c);
         cl.background = m_savedCellColour;
         t = acceptedText(r, c, t);
-        refused = t != cl.text && isNumericCell(r, c) && !t.trimmed().isEmpty() &&
-                  !ptbr::readGridNumber(t);
-        if (t != cl.text && !refused) {
+        notANumber = t != cl.text && isNumericCell(r, c) && !t.trimmed().isEmpty() &&
+                     !ptbr::readGridNumber(t);
+        if (t != cl.text && !notANumber) {
             cl.text = t;
             changedText = true;
         }
     }
     emit editingChanged(false);
     touch();
-    if (refused && m_prompter) m_prompter->message(invalidNumberWarning(), Prompter::Icon::Warning);
+    if (notANumber) emit refused(Refusal::NotANumber);
     if (changedText) notifyUser();
     return changedText;
 }

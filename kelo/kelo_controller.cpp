@@ -7,6 +7,7 @@
 
 #include "common/data_files.h"
 #include "common/ptbr.h"
+#include "grid/grid_messages.h"
 #include "kelo/analysis_points.h"
 #include "kelo/calculation.h"
 #include "kelo/csv_export.h"
@@ -55,8 +56,8 @@ QString InputText(double v) {
 
 KeloController::KeloController(Prompter& prompter, QObject* parent)
     : QObject(parent), m_prompter(prompter) {
-    m_project.layers.setPrompter(&prompter);
-    m_project.points.setPrompter(&prompter);
+    SayGridRefusals(m_project.layers, prompter);
+    SayGridRefusals(m_project.points, prompter);
     // Every edit the user makes in a grid (command 7424) is a change to the analysis.
     connect(&m_project.layers, &GridModel::changed, this, &KeloController::markChanged);
     connect(&m_project.points, &GridModel::changed, this, &KeloController::markChanged);

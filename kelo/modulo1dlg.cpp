@@ -85,7 +85,6 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     m_layers = new CTabela(this);
     m_layers->setModel(&m_controller.project().layers);
     m_layers->setProgram(GridModel::Program::StressTool);
-    m_layers->setPrompter(&m_prompter);
     root->addWidget(m_layers);
 
     // Below the layers: the load on the left (list, then the panel of the chosen type), the
@@ -124,7 +123,6 @@ CModulo1Dlg::CModulo1Dlg(QWidget* parent)
     m_points = new CTabela(this);
     m_points->setModel(&m_controller.project().points);
     m_points->setProgram(GridModel::Program::StressTool);
-    m_points->setPrompter(&m_prompter);
     pointsColumn->addWidget(m_points, 1);
     lowerRow->addLayout(pointsColumn, 1);
     root->addLayout(lowerRow, 1);

@@ -10,7 +10,7 @@
 // shellOpen hands the local file to the desktop's opener and reports whether that succeeded.
 //
 //   QtPrompter prompter(this);          // a window member; `this` parents the dialogs
-//   GridModel::setPrompter(&prompter);  // or any controller taking a Prompter&
+//   SayGridRefusals(model, prompter);  // or any controller taking a Prompter&
 
 #include "common/prompter.h"
 

@@ -1,6 +1,7 @@
 #include "grid/ctabela.h"
 
 #include "common/prompter.h"
+#include "grid/grid_messages.h"
 #include "widgets/tests/gui_test_app.h"
 
 #include <QClipboard>
@@ -109,8 +110,9 @@ TEST_F(grid_ctabela, BlockTooTallForTheLastRowIsRefused) {
     m->setCurrentCell(3, 1);
     QTest::keyClick(grid.get(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text, m->pasteSizeWarning());
-    EXPECT_TRUE(prompter.shown[0].text.endsWith(u'.'));
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("A informação não pode ser colada porque as áreas de transferência e "
+                             "de colagem possuem tamanhos diferentes."));
     EXPECT_EQ(m->text(3, 1), QStringLiteral("31"));
     EXPECT_EQ(changes->count(), 0);
 }
@@ -278,6 +280,30 @@ TEST_F(grid_ctabela, EditorMenuOnlyInTheDesignProgramsGrids) {
     EXPECT_TRUE(grid->editor()->isMenuEnabled());
     grid->setProgram(GridModel::Program::StressTool);
     EXPECT_FALSE(grid->editor()->isMenuEnabled());
+}
+
+// A model shown from elsewhere is worded by its owner alone, once; the grid's prompter speaks
+// for the grid's own model.
+TEST_F(grid_ctabela, ARefusalIsSaidOnceByTheModelsOwner) {
+    GridModel owned;
+    owned.setRows(3);
+    owned.setCols(3);
+    owned.setColumnNumeric(1, true);
+    ScriptedPrompter owner;
+    SayGridRefusals(owned, owner);
+    grid->setModel(&owned);
+    owned.setCurrentCell(1, 1);
+    QTest::keyClick(grid.get(), Qt::Key_X);
+    ASSERT_TRUE(grid->editor()->isVisible());
+    QTest::keyClick(grid->editor(), Qt::Key_Return);
+    EXPECT_EQ(owner.texts(), QStringList{"Valor inválido: digite um número (por exemplo 7,5)."});
+    EXPECT_TRUE(prompter.shown.empty());
+
+    grid->setModel(nullptr);
+    grid->setEditable(false);
+    grid->paste();
+    EXPECT_EQ(prompter.texts(), QStringList{"Tabela bloqueada para edição!"});
+    EXPECT_EQ(owner.shown.size(), 1u);
 }
 
 TEST_F(grid_ctabela, ShowingAnotherModelClosesTheOpenEditFirst) {

@@ -1,5 +1,7 @@
 #include "grid/grid_model.h"
 
+#include "grid/grid_messages.h"
+
 #include "common/prompter.h"
 #include "common/ptbr.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 using Key = GridModel::Key;
 
+const QString kNotANumber = QStringLiteral("Valor inválido: digite um número (por exemplo 7,5).");
+
 // A 1 + 3 by 1 + 3 table: a header row and a row-number column around a 3 x 3 body.
 struct grid_edit : ::testing::Test {
     GridModel m;
@@ -26,7 +30,7 @@ struct grid_edit : ::testing::Test {
         m.setCols(4);
         m.setFixedRows(1);
         m.setFixedCols(1);
-        m.setPrompter(&prompter);
+        SayGridRefusals(m, prompter);
         m.setClipboard(&clip);
         for (int r = 1; r < 4; ++r)
             for (int c = 1; c < 4; ++c) m.setText(r, c, QStringLiteral("%1%2").arg(r).arg(c));
@@ -460,6 +464,80 @@ TEST(grid_selection, HeaderClicksAndRightPress) {
     EXPECT_EQ(m.currentRow(), 1);  // arrows stop at the header
 }
 
+// The model says nothing itself: each refusal is reported once, naming what was refused, and
+// the table stays as it was.
+TEST(grid_refusals, TheModelReportsWhatItRefusedAndChangesNothing) {
+    using Refusal = GridModel::Refusal;
+    struct {
+        const char* what;
+        QString clip;
+        bool editable;
+        QString typed;  // empty: paste the clipboard instead
+        Refusal refusal;
+    } const cases[] = {
+        {"paste on a locked table", QStringLiteral("z"), false, {}, Refusal::LockedTable},
+        {"block past the last row", QStringLiteral("a\nb\nc"), true, {}, Refusal::BlockDoesNotFit},
+        {"block past the last column",
+         QStringLiteral("a\tb\tc"),
+         true,
+         {},
+         Refusal::BlockDoesNotFit},
+        {"letter in a number cell", {}, true, QStringLiteral("x"), Refusal::NotANumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridModel m;
+        MemoryClipboard clip;
+        m.setClipboard(&clip);
+        m.setRows(3);
+        m.setCols(3);
+        m.setColumnNumeric(1, true);
+        m.setText(1, 1, QStringLiteral("1,5"));
+        m.setEditable(c.editable);
+        clip.setText(c.clip);
+        m.setCurrentCell(1, 1);
+        QSignalSpy refused(&m, &GridModel::refused);
+        QSignalSpy changed(&m, &GridModel::changed);
+        if (c.typed.isEmpty()) {
+            m.paste();
+        } else {
+            m.gridKey(Key::Character, c.typed);
+            m.editorKey(Key::Enter);
+        }
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused[0][0].value<Refusal>(), c.refusal);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(m.rangeText({1, 1, 2, 2}), QStringLiteral("1,5\t\r\t"));
+    }
+}
+
+TEST(grid_refusals, EachProgramsWording) {
+    using Refusal = GridModel::Refusal;
+    using Program = GridModel::Program;
+    const QString locked = QStringLiteral("Tabela bloqueada para edição!");
+    const QString size = QStringLiteral(
+        "A informação não pode ser colada porque as áreas de transferência e de colagem possuem "
+        "tamanhos diferentes");
+    struct {
+        Refusal refusal;
+        Program program;
+        QString text;
+    } const cases[] = {
+        {Refusal::LockedTable, Program::Design, locked},
+        {Refusal::LockedTable, Program::StressTool, locked},
+        {Refusal::LockedTable, Program::BackAnalysis, locked},
+        {Refusal::BlockDoesNotFit, Program::Design, size + u'.'},
+        {Refusal::BlockDoesNotFit, Program::StressTool, size + u'.'},
+        {Refusal::BlockDoesNotFit, Program::BackAnalysis, size},  // no full stop there
+        {Refusal::NotANumber, Program::Design, kNotANumber},
+        {Refusal::NotANumber, Program::StressTool, kNotANumber},
+        {Refusal::NotANumber, Program::BackAnalysis, kNotANumber},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GridRefusalText(c.refusal, c.program), c.text)
+            << int(c.refusal) << " " << int(c.program);
+}
+
 TEST(grid_signals, ProgrammaticChangesAreNotUserChanges) {
     GridModel m;
     QSignalSpy spy(&m, &GridModel::changed);
@@ -490,7 +568,7 @@ TEST_P(grid_numbers, ATypedTextGivesItsValueOrIsRefusedKeepingTheOldValue) {
         m.setProgram(GetParam());
         m.setRows(3);
         m.setCols(3);
-        m.setPrompter(&prompter);
+        SayGridRefusals(m, prompter);
         m.setColumnNumeric(1, true);
         m.setText(1, 1, QStringLiteral("12,5"));
         int changes = 0;
@@ -509,7 +587,7 @@ TEST_P(grid_numbers, ATypedTextGivesItsValueOrIsRefusedKeepingTheOldValue) {
             EXPECT_EQ(changes, 1);
         } else {
             ASSERT_EQ(prompter.shown.size(), 1u);
-            EXPECT_EQ(prompter.shown[0].text, m.invalidNumberWarning());
+            EXPECT_EQ(prompter.shown[0].text, kNotANumber);
             EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Warning);
             EXPECT_EQ(m.text(1, 1), QStringLiteral("12,5"));
             EXPECT_DOUBLE_EQ(m.cellNumber(1, 1), 12.5);
@@ -541,7 +619,7 @@ TEST(grid_numbers_text, ATextCellOrAnEmptiedNumberCellTakesAnyText) {
     ScriptedPrompter prompter;
     m.setRows(3);
     m.setCols(3);
-    m.setPrompter(&prompter);
+    SayGridRefusals(m, prompter);
     m.setRowNumeric(2, true);
     m.setText(1, 1, QStringLiteral("1"));
     m.setText(2, 1, QStringLiteral("2"));
@@ -558,7 +636,7 @@ TEST(grid_numbers_text, ATextCellOrAnEmptiedNumberCellTakesAnyText) {
     m.gridKey(Key::Character, QStringLiteral("y"));
     m.editorKey(Key::Enter);
     EXPECT_EQ(m.text(2, 1), QString());
-    EXPECT_EQ(prompter.texts(), QStringList{m.invalidNumberWarning()});
+    EXPECT_EQ(prompter.texts(), QStringList{kNotANumber});
 }
 
 }  // namespace

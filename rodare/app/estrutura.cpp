@@ -66,7 +66,6 @@ Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library
     m_table = new CTabela(this);
     m_table->setModel(&m_controller->layerTable());
     m_table->setProgram(GridModel::Program::Design);
-    m_table->setPrompter(&prompter);
     m_table->setToolTip(rodare::ProgramText(rodare::TextStructureTableTip));
     m_table->setMinimumHeight(150);
     m_table->viewport()->installEventFilter(this);

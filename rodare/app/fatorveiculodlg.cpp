@@ -115,7 +115,6 @@ CFatorVeiculoDlg::CFatorVeiculoDlg(const rodare::AxleMix& mix, Prompter& prompte
     m_table = new CTabela(this);
     m_table->setModel(&m_controller.grid());
     m_table->setProgram(GridModel::Program::Design);
-    m_table->setPrompter(&prompter);
     m_table->setToolTip(rodare::ProgramText(rodare::TextAxleTableTip));
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(font().pointSizeF() * 0.9);

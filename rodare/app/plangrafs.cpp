@@ -116,7 +116,6 @@ PlanGrafs::PlanGrafs(Prompter& prompter, QWidget* parent)
     auto* stack = m_stack = new QStackedLayout;
     m_table = new CTabela(this);
     m_table->setModel(&m_controller.table());
-    m_table->setPrompter(&prompter);
     m_table->setEditable(false);
     m_table->setToolTip(Tip(rodare::ProgramText(rodare::TextTableTooltip)));
     stack->addWidget(m_table);

@@ -7,6 +7,7 @@
 #include "common/cp1252.h"
 #include "common/ptbr.h"
 #include "common/save_file.h"
+#include "grid/grid_messages.h"
 #include "rodare/report/report.h"
 #include "rodare/project/rodare_texts.h"
 
@@ -27,7 +28,7 @@ bool IsStabilizedFatigue(int type) {
 
 ResultsController::ResultsController(Prompter& prompter, QObject* parent)
     : QObject(parent), m_prompter(prompter) {
-    m_table.setPrompter(&prompter);
+    SayGridRefusals(m_table, prompter);
     m_table.setEditable(false);
     reset();
 }

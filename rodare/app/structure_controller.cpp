@@ -1,6 +1,7 @@
 #include "rodare/app/structure_controller.h"
 
 #include "common/ptbr.h"
+#include "grid/grid_messages.h"
 #include "rodare/project/layer_parameters.h"
 #include "rodare/project/layer_rules.h"
 #include "rodare/project/new_project.h"
@@ -12,7 +13,7 @@ StructureController::StructureController(Project& project, MaterialsLibrary& lib
                                          Prompter& prompter, QObject* parent)
     : QObject(parent), m_project(project), m_library(library), m_prompter(prompter) {
     m_table.setProgram(GridModel::Program::Design);
-    m_table.setPrompter(&prompter);
+    SayGridRefusals(m_table, prompter);
     m_table.setCols(6);
     m_table.setFixedRows(1);
     m_table.setFixedCols(1);

@@ -7,6 +7,7 @@
 
 #include "common/prompter.h"
 #include "common/ptbr.h"
+#include "grid/grid_messages.h"
 #include "rodare/analysis/traffic_laws.h"
 
 namespace rodare {
@@ -43,7 +44,7 @@ VehicleFactorController::VehicleFactorController(const AxleMix& mix, Prompter& p
                                                  QObject* parent)
     : QObject(parent), m_prompter(prompter) {
     m_grid.setProgram(GridModel::Program::Design);
-    m_grid.setPrompter(&prompter);
+    SayGridRefusals(m_grid, prompter);
     m_grid.setRows(Rows + 1);
     m_grid.setCols(7);
     m_grid.setFixedRows(1);

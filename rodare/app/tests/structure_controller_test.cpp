@@ -113,7 +113,8 @@ TEST(rodare_StructureController, ThicknessTypedWithADotOrALetter) {
     EXPECT_DOUBLE_EQ(e.project.layers[1].thickness, 7.5);
     EXPECT_EQ(e.t().text(2, 3), "7,5");
     EXPECT_EQ(e.changed.count(), 0);
-    EXPECT_EQ(e.prompter.texts(), QStringList{e.t().invalidNumberWarning()});
+    EXPECT_EQ(e.prompter.texts(),
+              QStringList{"Valor inválido: digite um número (por exemplo 7,5)."});
 }
 
 TEST(rodare_StructureController, ReadBackDoesNotRoundUnchangedCells) {
