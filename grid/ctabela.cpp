@@ -372,7 +372,7 @@ void CTabela::paintEvent(QPaintEvent*) {
             if (multi && !fixed && sel.contains(r, c) &&
                 !(r == m.currentRow() && c == m.currentCol()))
                 p.fillRect(rect, selColour);
-            if (!(m.isEditing() && r == m.editRow() && c == m.editCol())) {
+            if (!(m.isEditing() && r == m.edit().row && c == m.edit().col)) {
                 QFont f = font();
                 f.setBold(cell.bold);
                 f.setItalic(cell.italic);
@@ -420,7 +420,7 @@ void CTabela::focusOutEvent(QFocusEvent* e) {
 // --- editing -----------------------------------------------------------------------------------
 
 void CTabela::placeEditor() {
-    const QRect r = cellRect(m_model->editRow(), m_model->editCol());
+    const QRect r = cellRect(m_model->edit().row, m_model->edit().col);
     if (r.isEmpty()) return;
     m_editor->setGeometry(r.adjusted(1, 1, -1, -1));
 }
@@ -429,19 +429,21 @@ void CTabela::onEditingChanged(bool editing) {
     if (editing) {
         // Bringing the cell into view is part of opening the edit, not a scroll that closes it.
         m_openingEdit = true;
-        ensureCellVisible(m_model->editRow(), m_model->editCol());
+        const GridEdit& edit = m_model->edit();
+        ensureCellVisible(edit.row, edit.col);
         m_openingEdit = false;
-        m_editor->setAlignment((m_model->editAlignment() == GridModel::Align::Left
+        // Centred, except over a left-aligned cell.
+        m_editor->setAlignment((m_model->columnAlignment(edit.col) == GridModel::Align::Left
                                     ? Qt::AlignLeft
                                     : Qt::AlignHCenter) |
                                Qt::AlignVCenter);
         QFont f = font();
-        const GridModel::Cell& c = m_model->cell(m_model->editRow(), m_model->editCol());
+        const GridModel::Cell& c = m_model->cell(edit.row, edit.col);
         f.setBold(c.bold);
         f.setItalic(c.italic);
         m_editor->setFont(f);
-        m_editor->setText(m_model->editText());
-        if (m_model->editSelectsAll())
+        m_editor->setText(edit.text);
+        if (edit.selectsAll)
             m_editor->selectAll();
         else
             m_editor->end(false);

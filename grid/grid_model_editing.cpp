@@ -3,52 +3,33 @@
 #include "common/ptbr.h"
 #include "grid/grid_model.h"
 
+#include <utility>
+
 // --- keyboard and editing ----------------------------------------------------------------------
 
 bool GridModel::canStartEdit() const {
-    return m_editable && contains(m_row, m_col) && !isLocked(m_row, m_col);
+    return m_editable && contains(currentRow(), currentCol()) &&
+           !isLocked(currentRow(), currentCol());
 }
 
 void GridModel::startEdit(const QString& text, bool selectAll) {
-    m_editing = true;
-    m_editRow = m_row;
-    m_editCol = m_col;
-    Cell& c = cellRef(m_row, m_col);
-    m_textBeforeEdit = c.text;
-    m_savedCellColour = c.background;
+    Cell& c = cellRef(currentRow(), currentCol());
+    m_edit = {true, selectAll, currentRow(), currentCol(), text, c.text, c.background};
     c.background = White;
-    m_editText = text;
-    m_editSelectAll = selectAll;
     emit editingChanged(true);
     touch();
 }
 
-GridModel::Align GridModel::editAlignment() const {
-    return columnAlignment(m_editCol) == Align::Left ? Align::Left : Align::Center;
-}
-
-void GridModel::editorType(const QString& chars) {
-    if (m_editSelectAll)
-        m_editText = chars;
-    else
-        m_editText += chars;
-    m_editSelectAll = false;
-}
-
 bool GridModel::commitEdit() {
-    if (!m_editing) return false;
-    QString t = m_editText;
-    m_editing = false;
-    m_editSelectAll = false;
-    m_editText.clear();
-    const int r = m_editRow, c = m_editCol;
-    m_editRow = m_editCol = -1;
+    if (!m_edit.open) return false;
+    const GridEdit closed = std::exchange(m_edit, GridEdit{});
+    const int r = closed.row, c = closed.col;
     bool changedText = false;
     bool notANumber = false;
     if (contains(r, c)) {
         Cell& cl = cellRef(r, c);
-        cl.background = m_savedCellColour;
-        t = acceptedText(r, c, t);
+        cl.background = closed.savedBackground;
+        const QString t = acceptedText(r, c, closed.text);
         notANumber = t != cl.text && isNumericCell(r, c) && !t.trimmed().isEmpty() &&
                      !ptbr::readGridNumber(t);
         if (t != cl.text && !notANumber) {
@@ -59,41 +40,18 @@ bool GridModel::commitEdit() {
     emit editingChanged(false);
     touch();
     if (notANumber) emit refused(Refusal::NotANumber);
-    if (changedText) notifyUser();
+    if (changedText) emit changed();
     return changedText;
 }
 
 void GridModel::cancelEdit() {
-    if (!m_editing) return;
-    m_editText = m_textBeforeEdit;
+    if (!m_edit.open) return;
+    m_edit.text = m_edit.textBefore;
     commitEdit();
 }
 
-void GridModel::enterMove() {
-    if (m_row + 1 < m_rows)
-        setCurrentCell(m_row + 1, m_col);
-    else if (m_col + 1 < m_cols)
-        setCurrentCell(m_fixedRows, m_col + 1);
-    else
-        setCurrentCell(m_fixedRows, m_fixedCols);
-}
-
-void GridModel::tabMove(bool back) {
-    if (!back) {
-        if (m_col + 1 < m_cols)
-            setCurrentCell(m_row, m_col + 1);
-        else if (m_row + 1 < m_rows)
-            setCurrentCell(m_row + 1, m_fixedCols);
-    } else {
-        if (m_col - 1 >= m_fixedCols)
-            setCurrentCell(m_row, m_col - 1);
-        else if (m_row - 1 >= m_fixedRows)
-            setCurrentCell(m_row - 1, m_cols - 1);
-    }
-}
-
 bool GridModel::gridKey(Key key, const QString& text) {
-    if (m_rows <= m_fixedRows || m_cols <= m_fixedCols) return false;
+    if (rows() <= fixedRows() || cols() <= fixedCols()) return false;
     if (!m_editable) {
         if (key == Key::CopyKey && m_copyEnabled) {
             copy();
@@ -101,7 +59,7 @@ bool GridModel::gridKey(Key key, const QString& text) {
         }
         return false;
     }
-    if (m_editing) commitEdit();
+    if (m_edit.open) commitEdit();
     switch (key) {
         case Key::Character:
             if (!canStartEdit() || text.isEmpty()) return false;
@@ -110,19 +68,21 @@ bool GridModel::gridKey(Key key, const QString& text) {
             return true;
         case Key::Space:
             if (!canStartEdit()) return false;
-            startEdit(this->text(m_row, m_col), true);
+            startEdit(this->text(currentRow(), currentCol()), true);
             return true;
-        case Key::Backspace:
+        case Key::Backspace: {
             if (!canStartEdit()) return false;
-            startEdit(this->text(m_row, m_col).chopped(this->text(m_row, m_col).isEmpty() ? 0 : 1),
-                      false);
+            const QString t = this->text(currentRow(), currentCol());
+            startEdit(t.chopped(t.isEmpty() ? 0 : 1), false);
             return true;
+        }
         case Key::Tab:
         case Key::BackTab:
-            tabMove(key == Key::BackTab);
+            if (const std::optional<GridMove> m = m_selection.tab(shape(), key == Key::BackTab))
+                move(*m);
             return true;
         case Key::Enter:
-            enterMove();
+            move(m_selection.enter(shape()));
             return true;
         case Key::Delete:
             deleteSelection();
@@ -140,7 +100,7 @@ bool GridModel::gridKey(Key key, const QString& text) {
 }
 
 bool GridModel::editorKey(Key key) {
-    if (!m_editing) return false;
+    if (!m_edit.open) return false;
     switch (key) {
         case Key::Enter:
         case Key::Tab:

@@ -42,8 +42,8 @@ TEST_F(grid_edit, TypingFiveEditsToFiveAndEnterCommitsAndMovesDown) {
     m.setCurrentCell(1, 2);
     EXPECT_TRUE(m.gridKey(Key::Character, QStringLiteral("5")));
     EXPECT_TRUE(m.isEditing());
-    EXPECT_EQ(m.editText(), QStringLiteral("5"));
-    EXPECT_EQ(m.textBeforeEdit(), QStringLiteral("12"));
+    EXPECT_EQ(m.edit().text, QStringLiteral("5"));
+    EXPECT_EQ(m.edit().textBefore, QStringLiteral("12"));
     EXPECT_EQ(m.text(1, 2), QStringLiteral("12"));  // not written before the commit
     EXPECT_EQ(changes, 0);
 
@@ -59,7 +59,7 @@ TEST_F(grid_edit, EscapeRestoresTheOldTextWithoutNotifying) {
     m.setCurrentCell(2, 1);
     m.gridKey(Key::Character, QStringLiteral("5"));
     m.editorType(QStringLiteral("7"));
-    EXPECT_EQ(m.editText(), QStringLiteral("57"));
+    EXPECT_EQ(m.edit().text, QStringLiteral("57"));
     EXPECT_TRUE(m.editorKey(Key::Escape));
     EXPECT_FALSE(m.isEditing());
     EXPECT_EQ(m.text(2, 1), QStringLiteral("21"));
@@ -70,22 +70,22 @@ TEST_F(grid_edit, EscapeRestoresTheOldTextWithoutNotifying) {
 TEST_F(grid_edit, SpaceBackspaceAndDoubleClickStartWithTheCellText) {
     m.setCurrentCell(1, 1);
     m.gridKey(Key::Space);
-    EXPECT_EQ(m.editText(), QStringLiteral("11"));
-    EXPECT_TRUE(m.editSelectsAll());
+    EXPECT_EQ(m.edit().text, QStringLiteral("11"));
+    EXPECT_TRUE(m.edit().selectsAll);
     m.editorType(QStringLiteral("9"));  // typing over the selection replaces it
-    EXPECT_EQ(m.editText(), QStringLiteral("9"));
+    EXPECT_EQ(m.edit().text, QStringLiteral("9"));
     m.commitEdit();
     EXPECT_EQ(changes, 1);
 
     m.setCurrentCell(3, 3);
     m.gridKey(Key::Backspace);
-    EXPECT_EQ(m.editText(), QStringLiteral("3"));  // caret at the end, one character gone
-    EXPECT_FALSE(m.editSelectsAll());
+    EXPECT_EQ(m.edit().text, QStringLiteral("3"));  // caret at the end, one character gone
+    EXPECT_FALSE(m.edit().selectsAll);
     m.cancelEdit();
 
     EXPECT_TRUE(m.doubleClick(2, 3));
-    EXPECT_EQ(m.editText(), QStringLiteral("23"));
-    EXPECT_TRUE(m.editSelectsAll());
+    EXPECT_EQ(m.edit().text, QStringLiteral("23"));
+    EXPECT_TRUE(m.edit().selectsAll);
     // Committing the unchanged text is no change.
     EXPECT_FALSE(m.commitEdit());
     EXPECT_EQ(changes, 1);
