@@ -55,9 +55,9 @@ void GridModel::insertRowAfter(int row) {
     if (row < 0 || row >= rows()) return;
     commitEdit();
     insertCellRow(row);
-    clampSelection();
     // The current cell stays on the row it was on.
     m_selection.rowInserted(row);
+    clampSelection();
     touch();
 }
 

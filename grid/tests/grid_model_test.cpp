@@ -435,6 +435,21 @@ TEST(grid_table, InsertDeleteRowAndExport) {
     EXPECT_LT(m.currentRow(), 2);
 }
 
+// The first row added under a table's only header row is the current row and takes typing at once
+// (the current cell used to land one row below the table, where no key reached it).
+TEST(grid_table, ARowAddedUnderTheOnlyHeaderRowIsCurrent) {
+    GridModel m;
+    m.setRows(1);
+    m.setCols(3);
+    m.insertRowAfter(0);
+    EXPECT_EQ(m.rows(), 2);
+    EXPECT_EQ(m.currentRow(), 1);
+    EXPECT_EQ(m.currentCol(), 1);
+    EXPECT_TRUE(m.gridKey(Key::Character, QStringLiteral("5")));
+    m.editorKey(Key::Enter);
+    EXPECT_EQ(m.text(1, 1), QStringLiteral("5"));
+}
+
 TEST(grid_selection, HeaderClicksAndRightPress) {
     GridModel m;
     m.setRows(4);
