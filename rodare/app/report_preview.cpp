@@ -105,11 +105,13 @@ void ReportPreview::print() {
         m_prompter.message(rodare::ProgramText(rodare::TextPrintFailed), Prompter::Icon::Error);
 }
 
-void ReportPreview::savePdf() {
-    const QString path = m_prompter.saveFileName(rodare::ProgramText(rodare::TextPdfFilter),
-                                                 QStringLiteral("pdf"), QStringLiteral("*.pdf"));
+void ReportPreview::savePdf() { SavePdfAs(m_pdf, m_prompter); }
+
+void SavePdfAs(const QByteArray& pdf, Prompter& prompter) {
+    const QString path = prompter.saveFileName(rodare::ProgramText(rodare::TextPdfFilter),
+                                               QStringLiteral("pdf"), QStringLiteral("*.pdf"));
     if (path.isEmpty()) return;
-    if (const SaveResult saved = SaveBytes(path, m_pdf); !saved)
-        m_prompter.message(WithSaveFailure(rodare::ProgramText(rodare::TextFileWriteError), saved),
-                           Prompter::Icon::Error);
+    if (const SaveResult saved = SaveBytes(path, pdf); !saved)
+        prompter.message(WithSaveFailure(rodare::ProgramText(rodare::TextFileWriteError), saved),
+                         Prompter::Icon::Error);
 }

@@ -25,7 +25,7 @@ class ReportPreview : public QDialog {
     // the pages drawn at its resolution. False when nothing could be printed.
     bool printTo(QPrinter& printer);
     void print();    // the printer dialog, then printTo
-    void savePdf();  // a file dialog, then the PDF through the save helper
+    void savePdf();  // SavePdfAs
 
   private:
     QByteArray m_pdf;
@@ -34,3 +34,7 @@ class ReportPreview : public QDialog {
     QPdfDocument* m_document = nullptr;
     QPdfView* m_view = nullptr;
 };
+
+// "Salvar PDF...": asks for the file, then saves `pdf` through the save helper; a failure is told
+// with the file and the system's reason.
+void SavePdfAs(const QByteArray& pdf, Prompter& prompter);

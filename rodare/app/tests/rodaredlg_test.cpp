@@ -683,8 +683,9 @@ TEST(RodareWindow, ThePreviewsPdfThatCannotBeSavedNamesTheFileAndTheReason) {
         ASSERT_FALSE(arranged.reason().isEmpty()) << "the fault could not be arranged";
         ScriptedPrompter prompter;
         prompter.fileNames = {arranged.path()};
-        ReportPreview preview(QByteArray(4000, 'x'), prompter);
-        preview.savePdf();
+        // Not through a preview window: Qt's PDF view keeps a thread and a gesture of its own
+        // until the program ends, which the leak check of the sanitizer build reports.
+        SavePdfAs(QByteArray(4000, 'x'), prompter);
         EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Erro ao gravar o arquivo!\n") +
                                                 arranged.failureLine()});
         EXPECT_FALSE(QFile::exists(arranged.path()));
