@@ -24,6 +24,7 @@ namespace {
 constexpr int kMaxLanes = kKernelMaxLanes;
 constexpr int kPadded = kKernelPaddedNodes;
 static_assert(kPadded >= kIntegrationNodes && kPadded % kMaxLanes == 0);
+static_assert(kKernelMaxEquations == kMaxEquations && kKernelSingular == ErrSingularSystem);
 constexpr int kStride = (kMaxPositions + kMaxLanes - 1) / kMaxLanes * kMaxLanes;
 
 using Table = std::vector<double>;
@@ -71,8 +72,6 @@ PassRunner RunnerOf(EngineIsa isa) {
 
 // Matrix entries the elimination of an n-layer system may write that the build does not set.
 std::vector<int> ZeroedEntries(int n) {
-    BandedSystem band;
-    SetBandLimits(n, band);
     const int size = 4 * n;
     std::vector<char> built(static_cast<size_t>(size * size), 0), written(built);
     auto mark = [size](std::vector<char>& v, int row, int col) {
@@ -86,8 +85,8 @@ std::vector<int> ZeroedEntries(int n) {
     mark(built, size - 1, size - 3);
     mark(built, size, size - 1);
     for (int i = 1; i <= size - 1; ++i)
-        for (int r = i; r <= band.lastRow[static_cast<size_t>(i)]; ++r)
-            for (int c = i; c <= band.lastCol[static_cast<size_t>(r)]; ++c) mark(written, r, c);
+        for (int r = i; r <= BandLastRow(n, i); ++r)
+            for (int c = i; c <= BandLastCol(n, r); ++c) mark(written, r, c);
     std::vector<int> out;
     for (int e = 0; e < size * size; ++e)
         if (written[static_cast<size_t>(e)] && !built[static_cast<size_t>(e)]) out.push_back(e);
@@ -301,9 +300,9 @@ int GeometryCache::prepare(const LoadSet& loads, const LayerList& layers,
             }
         }
         d->zeroed = ZeroedEntries(n);
-        const int size = 4 * n, sharedRows = 4 * n - 6;
+        const int size = 4 * n;
         for (int e : d->zeroed)
-            if (e / size + 1 > sharedRows) d->zeroedLower.push_back(e);
+            if (e / size + 1 > SharedRows(n)) d->zeroedLower.push_back(e);
         d->id = NextCacheId();
         for (const DepthTables& dt : d->depth) d->passSlots += dt.passes;
         m_data = std::move(d);
@@ -414,10 +413,8 @@ void PrepareSharedElimination(const GeometryCache::Data& g, const Problem& pb,
         ws.memoKey.clear();
         return;
     }
-    const int size = 4 * n, shared = 4 * n - 8, sharedRows = 4 * n - 6;
-    long values = sharedRows + 1;
-    for (int r = 1; r <= sharedRows; ++r) values += size - (r <= shared ? r + 1 : shared + 1) + 1;
-    const long entryBytes = values * ws.lanes * static_cast<long>(sizeof(double));
+    const long entryBytes =
+        static_cast<long>(SavedEliminationValues(n)) * ws.lanes * static_cast<long>(sizeof(double));
     const std::size_t bytes = static_cast<std::size_t>(g.passSlots) * GroupsPerPass(ws) *
                               static_cast<std::size_t>(entryBytes);
     std::vector<std::uint64_t> key;
@@ -488,7 +485,6 @@ int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const PassTab
     in.K1 = pt.K1.data();
     in.K1rho = pt.K1rho.data();
     in.L0 = pt.L0;
-    in.limit = pt.near ? 12 : 18;
     in.near = pt.near;
     in.normal = pt.normal;
     ws.nodes.filled = 0;

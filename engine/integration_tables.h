@@ -5,7 +5,9 @@
 
 #include <array>
 
-constexpr int kIntegrationNodes = 500;
+#include "engine/solution_steps.h"
+
+using engine_detail::kIntegrationNodes;
 
 using IntegrationTable = std::array<double, kIntegrationNodes + 1>;
 

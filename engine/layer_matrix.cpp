@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/layered_elastic.h"
+#include "engine/solution_steps.h"
+
+using namespace engine_detail;
 
 namespace {
 
@@ -30,17 +33,10 @@ void Put(BandedSystem& s, int row, int layer, const Pattern& p, double factor, d
 }  // namespace
 
 void SetBandLimits(int n, BandedSystem& system) {
-    const int size = 4 * n;
-    system.size = size;
-    for (int b = 0; b <= n - 2; ++b) {
-        for (int r = 4 * b + 1; r <= 4 * b + 4; ++r) {
-            system.lastRow[r] = 4 * b + 6;
-            system.lastCol[r] = 4 * b + 8;
-        }
-    }
-    for (int r = size - 3; r <= size; ++r) {
-        system.lastRow[r] = size;
-        system.lastCol[r] = size;
+    system.size = 4 * n;
+    for (int r = 1; r <= system.size; ++r) {
+        system.lastRow[r] = BandLastRow(n, r);
+        system.lastCol[r] = BandLastCol(n, r);
     }
 }
 
@@ -101,7 +97,7 @@ int SolveBandedSystem(BandedSystem& s) {
                 p = r;
             }
         }
-        if (best < 1e-300) return ErrSingularSystem;
+        if (best < kSingularPivot) return ErrSingularSystem;
         if (p != i) {
             for (int c = i; c <= s.lastCol[p]; ++c) std::swap(s.at(i, c), s.at(p, c));
             std::swap(s.rhs[i], s.rhs[p]);
@@ -118,7 +114,7 @@ int SolveBandedSystem(BandedSystem& s) {
             s.rhs[k] -= f * s.rhs[i];
         }
     }
-    if (std::fabs(s.at(size, size)) < 1e-300) return ErrSingularSystem;
+    if (std::fabs(s.at(size, size)) < kSingularPivot) return ErrSingularSystem;
     s.rhs[size] /= s.at(size, size);
     for (int i = size - 1; i >= 1; --i) {
         const double* row = &s.entry[(i - 1) * size];

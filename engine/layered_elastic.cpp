@@ -82,7 +82,7 @@ int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList
     const double P = pb.p / v;
     const double nu = pb.nu[ps.k];
     const double Pd = (1 + nu) * P * pb.a / pb.E[ps.k];
-    const int limit = ps.near ? 12 : 18;
+    const int limit = ChecksToStop(kStoppingRule, ps.near);
     NodeCache& nc = ws.cache;
     nc.filledDownTo = kIntegrationNodes + 1;
 
@@ -160,12 +160,14 @@ int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList
                     auto tally = [&c](double d, double limitValue) {
                         c = std::fabs(d) < limitValue ? c + 1 : 0;
                     };
-                    if (!ps.near) tally(dSz, kStressNegligible);
-                    tally(dSr, kStressNegligible);
-                    tally(dSt, kStressNegligible);
-                    if (!ps.near) tally(dTrz, kStressNegligible);
-                    tally(dW, kDispNegligible);
-                    tally(dU, kDispNegligible);
+                    const double stress = kStoppingRule.stressNegligible;
+                    const double disp = kStoppingRule.dispNegligible;
+                    if (!ps.near) tally(dSz, stress);
+                    tally(dSr, stress);
+                    tally(dSt, stress);
+                    if (!ps.near) tally(dTrz, stress);
+                    tally(dW, disp);
+                    tally(dU, disp);
                     if (c >= limit) break;
                 }
             }

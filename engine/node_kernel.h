@@ -15,6 +15,8 @@
 namespace engine_kernel {
 namespace {
 
+using namespace engine_detail;
+
 // Two groups of lanes handled as one, every operation issued for both halves side by side. The
 // path without AVX solves its nodes two at a time this way: the compiler pairs them in SSE2
 // registers. (For AVX2 and AVX-512 it was slower: twice the registers.)
@@ -132,17 +134,6 @@ struct GroupScratch {
     V rhs[kKernelMaxEquations + 1];
 };
 
-// Band limits of the system (as SetBandLimits): last row that can hold a nonzero in row r's
-// pivot column, and last column that can be nonzero in row r.
-inline int LastRow(int n, int r) {
-    const int b = (r - 1) / 4;
-    return b <= n - 2 ? 4 * b + 6 : 4 * n;
-}
-inline int LastCol(int n, int r) {
-    const int b = (r - 1) / 4;
-    return b <= n - 2 ? 4 * b + 8 : 4 * n;
-}
-
 // Solves nodes u0 .. u0 + lanes - 1 and stores their terms. N > 0: the layer count known when
 // compiling (loops of fixed length); N = 0: in.n.
 template <class V, class M, int N>
@@ -161,7 +152,7 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     // The first `shared` steps of the elimination touch only rows 1 .. sharedRows, built from
     // the layers above the bottom one; a group whose saved state after them belongs to the same
     // upper layers resumes from it (the bottom layer's modulus alone differs).
-    const int shared = 4 * n - 8, sharedRows = 4 * n - 6;
+    const int shared = SharedSteps(n), sharedRows = SharedRows(n);
     V* saved = nullptr;
     bool resumed = false;
     if (out.memo && n >= 3) {
@@ -170,8 +161,7 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
                                      static_cast<long>(g) * out.memoEntryBytes);
         resumed = out.memoStamp[g] == out.memoGeneration;
     }
-    // Columns of row r still read after the shared steps.
-    auto firstKept = [shared](int r) { return r <= shared ? r + 1 : shared + 1; };
+    auto firstKept = [n](int r) { return FirstKeptColumn(n, r); };
 
     if (resumed) {
         for (int e = 0; e < in.zeroedLowerCount; ++e) A[in.zeroedLower[e]] = zero;
@@ -240,7 +230,7 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     at(size, size - 1) = one;
 
     // Elimination with partial pivoting inside the band, pivot chosen per lane.
-    const V tiny = V::set(1e-300);
+    const V tiny = V::set(kSingularPivot);
     M failed = M::none();
     int firstStep = 1;
     // Where the saved state holds row r (its columns from firstKept(r) on) and the right-hand
@@ -276,7 +266,7 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
         }
         V best = vabs(at(i, i));
         V p = V::set(i);
-        const int lastRow = LastRow(n, i);
+        const int lastRow = BandLastRow(n, i);
         for (int r = i + 1; r <= lastRow; ++r) {
             const V v = vabs(at(r, i));
             const M bigger = greater(v, best);  // a NaN never wins
@@ -287,7 +277,7 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
         for (int r = i + 1; r <= lastRow; ++r) {
             const M here = equal(p, V::set(r));
             if (!here.any()) continue;
-            const int lastCol = LastCol(n, r);
+            const int lastCol = BandLastCol(n, r);
             for (int c = i; c <= lastCol; ++c) {
                 const V a = at(i, c), b = at(r, c);
                 at(i, c) = select(here, b, a);
@@ -298,12 +288,12 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
             R[r] = select(here, a, b);
         }
         const V pivot = at(i, i);
-        const int lastColI = LastCol(n, i);
+        const int lastColI = BandLastCol(n, i);
         for (int c = i + 1; c <= lastColI; ++c) at(i, c) = at(i, c) / pivot;
         R[i] = R[i] / pivot;
         for (int k = i + 1; k <= lastRow; ++k) {
             const V f = at(k, i);
-            const int last = LastCol(n, k);
+            const int last = BandLastCol(n, k);
             for (int c = i + 1; c <= last; ++c) at(k, c) = at(k, c) - f * at(i, c);
             R[k] = R[k] - f * R[i];
         }
@@ -372,11 +362,12 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
 template <class V, class M, class S, class SM, int N>
 int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* sums) {
     const int lanes = V::kLanes;
-    const int total = 500;
+    const int total = kIntegrationNodes;
     const V zero = V::set(0.0);
     const V oneV = V::set(1.0);
-    const V stressLimit = V::set(0.001), dispLimit = V::set(1e-6);
-    const V limit = V::set(in.limit);
+    const V stressLimit = V::set(in.rule.stressNegligible);
+    const V dispLimit = V::set(in.rule.dispNegligible);
+    const V limit = V::set(ChecksToStop(in.rule, in.near));
     M active = M::firstLanes(in.positions - p0);
     V Sz = zero, Sr = zero, St = zero, Trz = zero, U = zero, W = zero, c = zero;
     const int stride = in.stride;
@@ -389,7 +380,7 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* s
             SolveNodeGroup<S, SM, N>(in, nt, nt.filled);
             nt.filled += S::kLanes;
         }
-        if (nt.failed[u]) return 101;
+        if (nt.failed[u]) return kKernelSingular;
         const V K0 = V::load(K0s + u * stride);
         const V K1 = V::load(K1s + u * stride);
         const V K1rho = V::load(K1rhos + u * stride);

@@ -2,11 +2,17 @@
 // Arguments of the lane-parallel pass (engine only). Plain data, no code: this header is read
 // inside the instruction-set regions of the node-kernel translation units.
 
+#include "engine/solution_steps.h"
+
 namespace engine_kernel {
 
 constexpr int kKernelMaxEquations = 48;  // 4 unknowns x 12 layers
 constexpr int kKernelMaxLanes = 8;
-constexpr int kKernelPaddedNodes = 504;  // 500 nodes in whole groups of 8
+// The integration nodes in whole groups of the widest lanes.
+constexpr int kKernelPaddedNodes =
+    (engine_detail::kIntegrationNodes + kKernelMaxLanes - 1) / kKernelMaxLanes * kKernelMaxLanes;
+// What a pass returns when a node the integration reaches is singular (ErrSingularSystem).
+constexpr int kKernelSingular = 101;
 
 // One pass of one solve: scalars of the candidate, and the cache's tables indexed by
 // u = 500 - l (padded to a whole number of lanes by repeating the last node).
@@ -33,8 +39,8 @@ struct PassInput {
     // The integration over positions: kernels [load][u][position], `stride` positions per u.
     int positions = 0, loads = 0, stride = 0;
     const double *K0 = nullptr, *K1 = nullptr, *K1rho = nullptr;
-    double L0 = 0;       // the stopping rule applies from node L0 down
-    int limit = 18;      // negligible checks in a row that stop a position
+    double L0 = 0;  // the stopping rule applies from node L0 down
+    engine_detail::StoppingRule rule = engine_detail::kStoppingRule;
     bool near = false;   // near-surface pass: normal and shear stress not checked
     bool normal = true;  // vertical normal and shear stress wanted
 };
@@ -65,7 +71,7 @@ struct PassSums {
 constexpr int kScratchBytesPerLane =
     (kKernelMaxEquations * kKernelMaxEquations + kKernelMaxEquations + 1) * 8;
 
-// Runs the pass; returns 0 or 101 (a node the integration reaches is singular).
+// Runs the pass; returns 0 or kKernelSingular.
 int RunPassScalar(const PassInput& in, NodeTerms& terms, PassSums& out);
 int RunPassAvx2(const PassInput& in, NodeTerms& terms, PassSums& out);
 int RunPassAvx512(const PassInput& in, NodeTerms& terms, PassSums& out);

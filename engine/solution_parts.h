@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/layered_elastic.h"
+#include "engine/solution_steps.h"
 
 namespace engine_detail {
 
@@ -16,9 +17,7 @@ constexpr double kNearSurfaceDepth = 0.199;    // z/a below this: extrapolate
 constexpr double kThinTopLayer = 0.675;        // normalised top-layer thickness
 constexpr double kThinLayerErrorDepth = 0.01;  // length
 constexpr double kSurfaceDepth = 0.001;        // length
-constexpr double kStressNegligible = 0.001;
-constexpr double kDispNegligible = 1e-6;
-constexpr double kKernelAxis = 0.001;  // rho at or below: on the axis
+constexpr double kKernelAxis = 0.001;          // rho at or below: on the axis
 
 constexpr std::array<double, 4> kNearPasses = {0.2, 0.3, 0.45, 0.675};
 
