@@ -29,28 +29,56 @@ constexpr int kStride = (kMaxPositions + kMaxLanes - 1) / kMaxLanes * kMaxLanes;
 
 using Table = std::vector<double>;
 
-// Where one position stands to one load.
-struct Offset {
-    bool centre = false;
-    double cs = 0, sn = 0;
-};
-
+// One pass's node factors that depend on the geometry alone (see NodeGrowth).
 struct PassTables {
-    double v = 0;
-    int k = 1;
-    bool near = false;
-    double L0 = 0;
     Table m, t, w, F1, F2;
     std::array<Table, kMaxLayers + 1> X;  // [1 .. n]
-    bool normal = true;                   // vertical normal and shear stress read
     // Bessel kernels of every position and node: [load][u][position], `stride` positions.
     Table K0, K1, K1rho;
 };
 
-struct DepthTables {
-    int passes = 0;
-    std::array<PassTables, 4> pass;
-};
+// Tabulates pass `ps` of the geometry of `pb` at `positions`.
+void TabulatePass(const Problem& pb, const Pass& ps, const PositionList& positions,
+                  PassTables& pt) {
+    const IntegrationTable& T = IntegrationNodes();
+    const IntegrationTable& Wt = IntegrationWeights();
+    const int n = pb.n;
+    for (Table* tb : {&pt.m, &pt.t, &pt.w, &pt.F1, &pt.F2}) tb->resize(kPadded);
+    for (int i = 1; i <= n; ++i) pt.X[static_cast<size_t>(i)].resize(kPadded);
+    for (int u = 0; u < kPadded; ++u) {
+        const int l = std::max(kIntegrationNodes - u, 1);
+        const auto U = static_cast<size_t>(u);
+        const NodeGrowth g = GrowthOfNode(pb, ps, T[static_cast<size_t>(l)]);
+        pt.m[U] = g.m;
+        pt.t[U] = T[static_cast<size_t>(l)];
+        pt.w[U] = Wt[static_cast<size_t>(l)];
+        pt.F1[U] = g.F1;
+        pt.F2[U] = g.F2;
+        for (int i = 1; i <= n; ++i) pt.X[static_cast<size_t>(i)][U] = g.X[static_cast<size_t>(i)];
+    }
+    const size_t perLoad = static_cast<size_t>(kPadded) * kStride;
+    for (Table* tb : {&pt.K0, &pt.K1, &pt.K1rho})
+        tb->assign(perLoad * static_cast<size_t>(pb.loads), 0.0);
+    Table j1(kPadded);
+    for (int u = 0; u < kPadded; ++u)
+        j1[static_cast<size_t>(u)] = BesselJ1(pt.m[static_cast<size_t>(u)]);
+    for (int pi = 0; pi < positions.count; ++pi) {
+        const double x = positions.point[static_cast<size_t>(pi)].x * pb.fl;
+        const double y = positions.point[static_cast<size_t>(pi)].y * pb.fl;
+        for (int li = 0; li < pb.loads; ++li) {
+            const auto L = static_cast<size_t>(li);
+            const double rho = OffsetOf(x - pb.lx[L], y - pb.ly[L]).r / pb.a;
+            for (int u = 0; u < kPadded; ++u) {
+                const auto U = static_cast<size_t>(u);
+                const size_t e = perLoad * L + U * kStride + static_cast<size_t>(pi);
+                const Kernels k = KernelsAt(pt.m[U], j1[U], rho);
+                pt.K0[e] = k.K0;
+                pt.K1[e] = k.K1;
+                pt.K1rho[e] = k.K1rho;
+            }
+        }
+    }
+}
 
 bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -121,12 +149,11 @@ struct GeometryCache::Data {
     DepthList depths;
     bool metricUnits = true;
 
-    std::vector<DepthTables> depth;  // [depth]
-    std::vector<Offset> offsets;     // [position * loads + load]
+    std::vector<PassTables> passes;   // every pass of every depth, in the solve's order
+    std::vector<LoadOffset> offsets;  // [position * loads + load]
     std::vector<int> zeroed;
     std::vector<int> zeroedLower;  // of them, those below the rows of the shared steps
     std::uint64_t id = 0;          // tells prepared geometries apart
-    int passSlots = 0;             // passes over all depths
 };
 
 struct SolveWorkspace::Data {
@@ -136,7 +163,7 @@ struct SolveWorkspace::Data {
     NodeTerms nodes;  // its scratch: 64-byte aligned, kMaxLanes lanes
     std::array<std::array<double, kPadded>, 10> terms{};
     std::array<unsigned char, kPadded> failed{};
-    std::array<double, kMaxLoads * kStride * 6> sums{};
+    std::array<Contributions<double>, kMaxLoads * kStride> sums{};
 
     // The shared elimination of the last solve (see NodeTerms::memo): its key (the cache and the
     // upper layers' values), storage for every pass and group, and their stamps.
@@ -146,8 +173,7 @@ struct SolveWorkspace::Data {
     long memoEntryBytes = 0;
     std::vector<unsigned> memoStamp;
     unsigned memoGeneration = 0;
-    // [position][0 = result, 1..4 = passes]
-    std::array<std::array<Block, 5>, kMaxPositions> blocks{};
+    PassBlocks blocks{};
 
     ~Data() {
         std::free(nodes.scratch);
@@ -199,104 +225,23 @@ int GeometryCache::prepare(const LoadSet& loads, const LayerList& layers,
         d->depths = depths;
         d->metricUnits = metricUnits;
 
-        const double fl = metricUnits ? kCmToInch : 1.0;
-        const double fs = metricUnits ? kMpaToPsi : 1.0;
-        Problem pb;
-        ConvertProblem(loads, layers, fl, fs, pb);
+        const Problem pb = ConvertProblem(loads, layers, metricUnits);
         const int n = pb.n;
-        const IntegrationTable& T = IntegrationNodes();
-        const IntegrationTable& Wt = IntegrationWeights();
-
-        d->depth.resize(static_cast<size_t>(depths.count));
         for (int j = 0; j < depths.count; ++j) {
-            const double z = std::fabs(depths.z[j]) * fl;
-            const double zeta = z / pb.a;
-            const bool near = zeta < kNearSurfaceDepth;
-            DepthTables& dt = d->depth[static_cast<size_t>(j)];
-            dt.passes = near ? 4 : 1;
-            for (int q = 0; q < dt.passes; ++q) {
-                PassTables& pt = dt.pass[static_cast<size_t>(q)];
-                pt.near = near;
-                pt.v = near ? kNearPasses[static_cast<size_t>(q)] : zeta;
-                pt.k = near ? 1 : LayerOfDepth(pb, pt.v);
-                pt.L0 = std::min(kIntegrationNodes - std::trunc(5 * pt.v), 450.0);
-                const double v = pt.v;
-                for (Table* tb : {&pt.m, &pt.t, &pt.w, &pt.F1, &pt.F2}) tb->resize(kPadded);
-                for (int i = 1; i <= n; ++i) pt.X[static_cast<size_t>(i)].resize(kPadded);
-                for (int u = 0; u < kPadded; ++u) {
-                    const int l = std::max(kIntegrationNodes - u, 1);
-                    const double t = T[static_cast<size_t>(l)];
-                    const double m = t / v;
-                    const auto U = static_cast<size_t>(u);
-                    pt.m[U] = m;
-                    pt.t[U] = t;
-                    pt.w[U] = Wt[static_cast<size_t>(l)];
-                    pt.F1[U] = (near && pb.Z[1] < kThinTopLayer) ? 1.0 : std::exp(2 * t);
-                    pt.F2[U] = std::exp(2 * m * pb.Z[static_cast<size_t>(pt.k)]);
-                    if (n == 1) {
-                        pt.X[1][U] = 1;
-                    } else {
-                        pt.X[1][U] = std::exp(2 * m * pb.Z[1]);
-                        for (int i = 2; i <= n - 1; ++i)
-                            pt.X[static_cast<size_t>(i)][U] = std::exp(
-                                2 * m *
-                                (pb.Z[static_cast<size_t>(i)] - pb.Z[static_cast<size_t>(i - 1)]));
-                        pt.X[static_cast<size_t>(n)][U] = 1;
-                    }
-                }
-                pt.normal = !near || (z > kSurfaceDepth && pb.Z[1] < kThinTopLayer);
-                const size_t perLoad = static_cast<size_t>(kPadded) * kStride;
-                for (Table* tb : {&pt.K0, &pt.K1, &pt.K1rho})
-                    tb->assign(perLoad * static_cast<size_t>(pb.loads), 0.0);
-                Table j1(kPadded);
-                for (int u = 0; u < kPadded; ++u)
-                    j1[static_cast<size_t>(u)] = BesselJ1(pt.m[static_cast<size_t>(u)]);
-                for (int pi = 0; pi < positions.count; ++pi) {
-                    const double x = positions.point[static_cast<size_t>(pi)].x * fl;
-                    const double y = positions.point[static_cast<size_t>(pi)].y * fl;
-                    for (int li = 0; li < pb.loads; ++li) {
-                        const double dx = x - pb.lx[static_cast<size_t>(li)];
-                        const double dy = y - pb.ly[static_cast<size_t>(li)];
-                        double r = 0;
-                        if (!(dx == 0 && dy == 0)) r = std::sqrt(dx * dx + dy * dy);
-                        const double rho = r / pb.a;
-                        const bool axis = rho <= kKernelAxis;
-                        for (int u = 0; u < kPadded; ++u) {
-                            const auto U = static_cast<size_t>(u);
-                            const size_t e = perLoad * static_cast<size_t>(li) + U * kStride +
-                                             static_cast<size_t>(pi);
-                            const double m = pt.m[U];
-                            const double j1m = j1[U];
-                            if (axis) {
-                                pt.K0[e] = j1m;
-                                pt.K1[e] = 0;
-                                pt.K1rho[e] = m * j1m / 2;
-                            } else {
-                                double j0r, j1r;
-                                BesselJ0J1(m * rho, j0r, j1r);
-                                pt.K0[e] = j0r * j1m;
-                                pt.K1[e] = j1r * j1m;
-                                pt.K1rho[e] = pt.K1[e] / rho;
-                            }
-                        }
-                    }
-                }
+            const DepthPlan dp = PlanDepth(pb, depths.z[static_cast<size_t>(j)]);
+            for (int q = 1; q <= dp.passes; ++q) {
+                d->passes.emplace_back();
+                TabulatePass(pb, PassAt(pb, dp, q), positions, d->passes.back());
             }
         }
         d->offsets.resize(static_cast<size_t>(positions.count * pb.loads));
         for (int pi = 0; pi < positions.count; ++pi) {
-            const double x = positions.point[static_cast<size_t>(pi)].x * fl;
-            const double y = positions.point[static_cast<size_t>(pi)].y * fl;
+            const double x = positions.point[static_cast<size_t>(pi)].x * pb.fl;
+            const double y = positions.point[static_cast<size_t>(pi)].y * pb.fl;
             for (int li = 0; li < pb.loads; ++li) {
-                Offset& o = d->offsets[static_cast<size_t>(pi * pb.loads + li)];
-                const double dx = x - pb.lx[static_cast<size_t>(li)];
-                const double dy = y - pb.ly[static_cast<size_t>(li)];
-                o.centre = dx == 0 && dy == 0;
-                if (!o.centre) {
-                    const double r = std::sqrt(dx * dx + dy * dy);
-                    o.cs = dx / r;
-                    o.sn = dy / r;
-                }
+                const auto L = static_cast<size_t>(li);
+                d->offsets[static_cast<size_t>(pi * pb.loads + li)] =
+                    OffsetOf(x - pb.lx[L], y - pb.ly[L]);
             }
         }
         d->zeroed = ZeroedEntries(n);
@@ -304,7 +249,6 @@ int GeometryCache::prepare(const LoadSet& loads, const LayerList& layers,
         for (int e : d->zeroed)
             if (e / size + 1 > SharedRows(n)) d->zeroedLower.push_back(e);
         d->id = NextCacheId();
-        for (const DepthTables& dt : d->depth) d->passSlots += dt.passes;
         m_data = std::move(d);
     } catch (const std::bad_alloc&) {
         return ErrNoMemory;
@@ -415,8 +359,8 @@ void PrepareSharedElimination(const GeometryCache::Data& g, const Problem& pb,
     }
     const long entryBytes =
         static_cast<long>(SavedEliminationValues(n)) * ws.lanes * static_cast<long>(sizeof(double));
-    const std::size_t bytes = static_cast<std::size_t>(g.passSlots) * GroupsPerPass(ws) *
-                              static_cast<std::size_t>(entryBytes);
+    const std::size_t bytes =
+        g.passes.size() * GroupsPerPass(ws) * static_cast<std::size_t>(entryBytes);
     std::vector<std::uint64_t> key;
     key.push_back(g.id);
     for (int i = 1; i <= n - 1; ++i) {
@@ -439,7 +383,7 @@ void PrepareSharedElimination(const GeometryCache::Data& g, const Problem& pb,
         ws.memoBytes = ws.memo ? bytes : 0;
     }
     ws.memoEntryBytes = entryBytes;
-    const std::size_t stamps = static_cast<std::size_t>(g.passSlots) * GroupsPerPass(ws);
+    const std::size_t stamps = g.passes.size() * GroupsPerPass(ws);
     if (ws.memoStamp.size() < stamps) ws.memoStamp.assign(stamps, 0);
     if (ws.memoGeneration == 0) {
         // The counter came round: no stamp may pass for a current one.
@@ -452,17 +396,17 @@ void PrepareSharedElimination(const GeometryCache::Data& g, const Problem& pb,
 
 // One pass at every position from the cached tables; the integrand, its order of summation and
 // its stopping rule are those of the plain pass.
-int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const PassTables& pt,
-                  int passIndex, int slot, const PositionList& positions,
-                  SolveWorkspace::Data& ws) {
+int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const Pass& ps, int passIndex,
+                  int slot, const PositionList& positions, SolveWorkspace::Data& ws) {
+    const PassTables& pt = g.passes[static_cast<size_t>(slot)];
     PassInput in;
-    const double v = pt.v;
-    in.P = pb.p / v;
-    in.nuk = pb.nu[static_cast<size_t>(pt.k)];
-    in.Pd = (1 + in.nuk) * in.P * pb.a / pb.E[static_cast<size_t>(pt.k)];
+    const PassLoad load = LoadOfPass(pb, ps);
+    in.P = load.P;
+    in.Pd = load.Pd;
+    in.nuk = load.nu;
     in.n = pb.n;
-    in.k = pt.k;
-    in.bottom = pt.k == pb.n;
+    in.k = ps.k;
+    in.bottom = ps.k == pb.n;
     in.Z = pb.Z.data();
     in.E = pb.E.data();
     in.nu = pb.nu.data();
@@ -484,9 +428,9 @@ int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const PassTab
     in.K0 = pt.K0.data();
     in.K1 = pt.K1.data();
     in.K1rho = pt.K1rho.data();
-    in.L0 = pt.L0;
-    in.near = pt.near;
-    in.normal = pt.normal;
+    in.L0 = ps.L0;
+    in.near = ps.near;
+    in.normal = ps.normal;
     ws.nodes.filled = 0;
     if (ws.memo) {
         ws.nodes.memo =
@@ -503,26 +447,9 @@ int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const PassTab
     for (int pi = 0; pi < positions.count; ++pi) {
         Block& out = ws.blocks[static_cast<size_t>(pi)][static_cast<size_t>(passIndex)];
         out.fill(0);
-        for (int li = 0; li < pb.loads; ++li) {
-            const Offset& o = g.offsets[static_cast<size_t>(pi * pb.loads + li)];
-            const double* s = &ws.sums[static_cast<size_t>((li * kStride + pi) * 6)];
-            const double Sz = s[0], Sr = s[1], St = s[2], Trz = s[3], U = s[4], W = s[5];
-            out[SZ] += Sz;
-            if (o.centre) {
-                out[SX] += St;
-                out[SY] += St;
-            } else {
-                const double cs = o.cs, sn = o.sn;
-                out[SX] += Sr * cs * cs + St * sn * sn;
-                out[SY] += St * cs * cs + Sr * sn * sn;
-                out[TXY] += (Sr - St) * sn * cs;
-                out[TXZ] += Trz * cs;
-                out[TYZ] += Trz * sn;
-                out[UX] += U * cs;
-                out[UY] += U * sn;
-            }
-            out[UZ] += W;
-        }
+        for (int li = 0; li < pb.loads; ++li)
+            AddLoad(out, g.offsets[static_cast<size_t>(pi * pb.loads + li)],
+                    ws.sums[static_cast<size_t>(li * kStride + pi)]);
     }
     return 0;
 }
@@ -538,32 +465,10 @@ int SolveLinearElastic(const GeometryCache& cache, SolveWorkspace& workspace, co
     SolveWorkspace::Data& ws = *workspace.data();
     const GeometryCache::Data& g = *cache.data();
 
-    const double fl = metricUnits ? kCmToInch : 1.0;
-    const double fs = metricUnits ? kMpaToPsi : 1.0;
-    Problem pb;
-    ConvertProblem(loads, layers, fl, fs, pb);
+    const Problem pb = ConvertProblem(loads, layers, metricUnits);
     PrepareSharedElimination(g, pb, ws);
-
-    int slot = 0;
-    for (int j = 0; j < depths.count; ++j) {
-        const double z = std::fabs(depths.z[j]) * fl;
-        const double zeta = z / pb.a;
-        const bool near = zeta < kNearSurfaceDepth;
-        if (near && pb.Z[1] < kThinTopLayer && z > kThinLayerErrorDepth) return ErrThinTopLayer;
-        const DepthTables& dt = g.depth[static_cast<size_t>(j)];
-        int k = 1;
-        for (int q = 1; q <= dt.passes; ++q) {
-            const PassTables& pt = dt.pass[static_cast<size_t>(q - 1)];
-            k = pt.k;
-            if (int rc = RunCachedPass(pb, g, pt, q, slot++, positions, ws); rc != 0) return rc;
-        }
-        for (int pi = 0; pi < positions.count; ++pi) {
-            const auto& b = ws.blocks[static_cast<size_t>(pi)];
-            const Block vals = near ? NearSurfaceValues(pb, positions.point[pi].x * fl,
-                                                        positions.point[pi].y * fl, z, zeta, b)
-                                    : b[1];
-            results.at[j][pi] = MakeResponse(vals, pb.E[k], pb.nu[k], fs, fl);
-        }
-    }
-    return 0;
+    return SolveDepths(pb, positions, depths, ws.blocks, results,
+                       [&](const Pass& ps, int q, int slot) {
+                           return RunCachedPass(pb, g, ps, q, slot, positions, ws);
+                       });
 }

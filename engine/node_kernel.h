@@ -360,7 +360,8 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
 // The integration of positions p0 .. p0 + lanes - 1 (those below in.positions) under load li;
 // the nodes it reaches are solved S::kLanes at a time.
 template <class V, class M, class S, class SM, int N>
-int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* sums) {
+int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
+                   Contributions<double>* sums) {
     const int lanes = V::kLanes;
     const int total = kIntegrationNodes;
     const V zero = V::set(0.0);
@@ -423,7 +424,8 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0, double* s
     double lane[6][kKernelMaxLanes];
     for (int q = 0; q < 6; ++q) parts[q]->store(lane[q]);
     for (int j = 0; j < lanes && p0 + j < in.positions; ++j)
-        for (int q = 0; q < 6; ++q) sums[((li * in.stride) + p0 + j) * 6 + q] = lane[q][j];
+        sums[li * in.stride + p0 + j] = {lane[0][j], lane[1][j], lane[2][j],
+                                         lane[3][j], lane[4][j], lane[5][j]};
     return 0;
 }
 

@@ -63,9 +63,9 @@ struct NodeTerms {
     unsigned memoGeneration = 0;
 };
 
-// The six sums of each position and load: [load][position][Sz, Sr, St, Trz, U, W].
+// The sums of each position and load: [load][position].
 struct PassSums {
-    double* sums = nullptr;
+    engine_detail::Contributions<double>* sums = nullptr;
 };
 
 constexpr int kScratchBytesPerLane =

@@ -28,6 +28,14 @@ constexpr StoppingRule kStoppingRule = {0.001, 1e-6, 12, 18};
 // A pivot below this makes the system singular.
 constexpr double kSingularPivot = 1e-300;
 
+// One node's contributions at a position, or their sums over the nodes: the vertical, radial and
+// tangential stress, the shear stress on vertical planes, the radial and the vertical
+// displacement, in load-centred polar axes.
+template <class V>
+struct Contributions {
+    V Sz, Sr, St, Trz, U, W;
+};
+
 namespace {
 
 constexpr int ChecksToStop(const StoppingRule& rule, bool near) {
