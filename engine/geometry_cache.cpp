@@ -98,23 +98,31 @@ PassRunner RunnerOf(EngineIsa isa) {
     return RunPassScalar;
 }
 
-// Matrix entries the elimination of an n-layer system may write that the build does not set.
+// Matrix entries the elimination of an n-layer system may write that its build, bonded or not,
+// does not set.
 std::vector<int> ZeroedEntries(int n) {
     const int size = 4 * n;
-    std::vector<char> built(static_cast<size_t>(size * size), 0), written(built);
-    auto mark = [size](std::vector<char>& v, int row, int col) {
-        v[static_cast<size_t>((row - 1) * size + (col - 1))] = 1;
+    auto index = [size](int row, int col) {
+        return static_cast<size_t>((row - 1) * size + col - 1);
     };
-    for (int row : {1, 2})
-        for (int c = 1; c <= 4; ++c) mark(built, row, c);
-    for (int i = 1; i <= n - 1; ++i)
-        for (int row = 4 * i - 1; row <= 4 * i + 2; ++row)
-            for (int c = 4 * i - 3; c <= 4 * i + 4; ++c) mark(built, row, c);
-    mark(built, size - 1, size - 3);
-    mark(built, size, size - 1);
+    std::vector<char> built(static_cast<size_t>(size * size), 1), written(built.size(), 0);
+    std::array<double, kMaxLayers + 1> Z{}, E{}, nu{}, H{};
+    E.fill(1);
+    for (double bond : {1.0, 0.0}) {
+        H.fill(bond);
+        std::vector<char> set(built.size(), 0);
+        double value = 0;
+        auto mark = [&](int row, int col) -> double& {
+            set[index(row, col)] = 1;
+            return value;
+        };
+        BuildLayerRows(
+            n, Z.data(), 1.0, E.data(), nu.data(), H.data(), 1.0, [](int) { return 1.0; }, mark);
+        for (size_t e = 0; e < built.size(); ++e) built[e] = built[e] && set[e];
+    }
     for (int i = 1; i <= size - 1; ++i)
         for (int r = i; r <= BandLastRow(n, i); ++r)
-            for (int c = i; c <= BandLastCol(n, r); ++c) mark(written, r, c);
+            for (int c = i; c <= BandLastCol(n, r); ++c) written[index(r, c)] = 1;
     std::vector<int> out;
     for (int e = 0; e < size * size; ++e)
         if (written[static_cast<size_t>(e)] && !built[static_cast<size_t>(e)]) out.push_back(e);

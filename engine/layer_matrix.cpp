@@ -8,30 +8,6 @@
 
 using namespace engine_detail;
 
-namespace {
-
-// Coefficients of the four row patterns over (A, B, C, D) of one layer.
-struct Pattern {
-    double a, b, c, d;
-};
-Pattern NormalStress(double nu, double mu) { return {1, 1, -(1 - 2 * nu - mu), 1 - 2 * nu + mu}; }
-Pattern ShearStress(double nu, double mu) { return {1, -1, 2 * nu + mu, 2 * nu - mu}; }
-Pattern VerticalDisp(double nu, double mu) {
-    return {1, -1, -(2 - 4 * nu - mu), -(2 - 4 * nu + mu)};
-}
-Pattern HorizontalDisp(double mu) { return {1, 1, 1 + mu, -(1 - mu)}; }
-
-// Adds factor x pattern into the columns of `layer`; growth multiplies B, D.
-void Put(BandedSystem& s, int row, int layer, const Pattern& p, double factor, double growth) {
-    const int c = 4 * layer - 3;
-    s.at(row, c) += factor * p.a;
-    s.at(row, c + 1) += factor * p.b * growth;
-    s.at(row, c + 2) += factor * p.c;
-    s.at(row, c + 3) += factor * p.d * growth;
-}
-
-}  // namespace
-
 void SetBandLimits(int n, BandedSystem& system) {
     system.size = 4 * n;
     for (int r = 1; r <= system.size; ++r) {
@@ -46,43 +22,9 @@ void BuildLayerMatrix(int n, const double* Z, double a, double m, const double* 
     std::fill_n(s.entry.begin(), size * size, 0.0);
     std::fill_n(s.rhs.begin(), size + 1, 0.0);
     s.rhs[1] = 1;
-
-    // Surface: no normal stress beyond the load, no shear.
-    Put(s, 1, 1, NormalStress(nu[1], 0), m, X[1]);
-    Put(s, 2, 1, ShearStress(nu[1], 0), 1, X[1]);
-
-    for (int i = 1; i <= n - 1; ++i) {
-        const double mu = m * Z[i];
-        const double Xb = X[i + 1];
-        const double ci = (1 + nu[i]) / E[i];
-        const double cb = (1 + nu[i + 1]) / E[i + 1];
-        Put(s, 4 * i - 1, i, NormalStress(nu[i], mu), 1, 1);
-        Put(s, 4 * i - 1, i + 1, NormalStress(nu[i + 1], mu), -1, Xb);
-        Put(s, 4 * i, i, ShearStress(nu[i], mu), 1, 1);
-        Put(s, 4 * i, i + 1, ShearStress(nu[i + 1], mu), -1, Xb);
-        Put(s, 4 * i + 1, i, VerticalDisp(nu[i], mu), 1, 1);
-        Put(s, 4 * i + 1, i + 1, VerticalDisp(nu[i + 1], mu), -(cb / ci), Xb);
-        if (H[i] > 0.99999) {
-            Put(s, 4 * i + 2, i, HorizontalDisp(mu), ci, 1);
-            Put(s, 4 * i + 2, i + 1, HorizontalDisp(mu), -cb, Xb);
-        } else {
-            // Partial bond: interface shear proportional to the horizontal slip.
-            const double slip = (1 - H[i]) * m / a;
-            const Pattern v = HorizontalDisp(mu);
-            const Pattern t = ShearStress(nu[i], mu);
-            const double hc = H[i] * ci;
-            const int c = 4 * i - 3;
-            s.at(4 * i + 2, c) = hc * v.a + slip * t.a;
-            s.at(4 * i + 2, c + 1) = hc * v.b + slip * t.b;
-            s.at(4 * i + 2, c + 2) = hc * v.c + slip * t.c;
-            s.at(4 * i + 2, c + 3) = hc * v.d + slip * t.d;
-            Put(s, 4 * i + 2, i + 1, HorizontalDisp(mu), -(H[i] * cb), Xb);
-        }
-    }
-
-    // Bottom layer: the growing terms A and C vanish.
-    s.at(size - 1, size - 3) = 1;
-    s.at(size, size - 1) = 1;
+    auto cell = [&s](int row, int col) -> double& { return s.at(row, col); };
+    BuildLayerRows(
+        n, Z, a, E, nu, H, m, [X](int i) { return X[i]; }, cell);
 }
 
 int SolveBandedSystem(BandedSystem& s) {

@@ -163,6 +163,9 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     }
     auto firstKept = [n](int r) { return FirstKeptColumn(n, r); };
 
+    // The build sets every cell it builds (no clearing first, unlike BuildLayerMatrix): only the
+    // fill-in, cells the elimination writes and the build does not, is cleared for each group,
+    // from the cache's list. Cells neither writes stay 0 from the scratch's first clearing.
     if (resumed) {
         for (int e = 0; e < in.zeroedLowerCount; ++e) A[in.zeroedLower[e]] = zero;
     } else {
@@ -171,63 +174,10 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     for (int r = 0; r <= size; ++r) R[r] = zero;
     R[1] = one;
 
-    // factor x pattern (a, b, c, d) into the columns of `layer` (growth multiplies b, d), added
-    // to the entries' zero start as the one-node build adds it.
-    auto put = [&](int row, int layer, V pa, V pb, V pc, V pd, V factor, V growth) {
-        const int c = 4 * layer - 3;
-        at(row, c) = zero + factor * pa;
-        at(row, c + 1) = zero + factor * pb * growth;
-        at(row, c + 2) = zero + factor * pc;
-        at(row, c + 3) = zero + factor * pd * growth;
-    };
-    const V minusOne = V::set(-1.0);
-    if (!resumed) {
-        // Surface (mu = 0): NormalStress times m, ShearStress times 1.
-        const double nu = in.nu[1];
-        const V X1 = V::load(in.X[1] + u0);
-        put(1, 1, one, one, V::set(-(1 - 2 * nu - 0.0)), V::set(1 - 2 * nu + 0.0), m, X1);
-        put(2, 1, one, minusOne, V::set(2 * nu + 0.0), V::set(2 * nu - 0.0), one, X1);
-    }
-    // Interface i fills rows 4i-1 .. 4i+2; all but the last lie within the shared rows.
-    for (int i = resumed ? n - 1 : 1; i <= n - 1; ++i) {
-        const V mu = m * V::set(in.Z[i]);
-        const V Xb = V::load(in.X[i + 1] + u0);
-        const double nuI = in.nu[i], nuB = in.nu[i + 1];
-        const double ci = (1 + nuI) / in.E[i];
-        const double cb = (1 + nuB) / in.E[i + 1];
-        const V oneMinus2NuI = V::set(1 - 2 * nuI), oneMinus2NuB = V::set(1 - 2 * nuB);
-        const V twoNuI = V::set(2 * nuI), twoNuB = V::set(2 * nuB);
-        const V twoMinus4NuI = V::set(2 - 4 * nuI), twoMinus4NuB = V::set(2 - 4 * nuB);
-        // Normal stress.
-        put(4 * i - 1, i, one, one, -(oneMinus2NuI - mu), oneMinus2NuI + mu, one, one);
-        put(4 * i - 1, i + 1, one, one, -(oneMinus2NuB - mu), oneMinus2NuB + mu, minusOne, Xb);
-        // Shear stress.
-        put(4 * i, i, one, minusOne, twoNuI + mu, twoNuI - mu, one, one);
-        put(4 * i, i + 1, one, minusOne, twoNuB + mu, twoNuB - mu, minusOne, Xb);
-        // Vertical displacement.
-        put(4 * i + 1, i, one, minusOne, -(twoMinus4NuI - mu), -(twoMinus4NuI + mu), one, one);
-        put(4 * i + 1, i + 1, one, minusOne, -(twoMinus4NuB - mu), -(twoMinus4NuB + mu),
-            V::set(-(cb / ci)), Xb);
-        // Horizontal displacement.
-        const V hc1 = one + mu, hd = -(one - mu);
-        if (in.H[i] > 0.99999) {
-            put(4 * i + 2, i, one, one, hc1, hd, V::set(ci), one);
-            put(4 * i + 2, i + 1, one, one, hc1, hd, V::set(-cb), Xb);
-        } else {
-            const double H = in.H[i];
-            const V slip = V::set(1 - H) * m / V::set(in.a);
-            const V hc = V::set(H * ci);
-            const int c = 4 * i - 3;
-            // hc x HorizontalDisp + slip x ShearStress(nu_i)
-            at(4 * i + 2, c) = hc * one + slip * one;
-            at(4 * i + 2, c + 1) = hc * one + slip * minusOne;
-            at(4 * i + 2, c + 2) = hc * hc1 + slip * (twoNuI + mu);
-            at(4 * i + 2, c + 3) = hc * hd + slip * (twoNuI - mu);
-            put(4 * i + 2, i + 1, one, one, hc1, hd, V::set(-(H * cb)), Xb);
-        }
-    }
-    at(size - 1, size - 3) = one;
-    at(size, size - 1) = one;
+    // The rows as BuildLayerMatrix builds them. Interface i fills rows 4i-1 .. 4i+2, all but the
+    // last interface's within the shared rows: a resumed group builds only those and the bottom's.
+    auto growth = [&in, u0](int i) { return V::load(in.X[i] + u0); };
+    BuildLayerRows(n, in.Z, in.a, in.E, in.nu, in.H, m, growth, at, resumed ? n - 1 : 1);
 
     // Elimination with partial pivoting inside the band, pivot chosen per lane.
     const V tiny = V::set(kSingularPivot);

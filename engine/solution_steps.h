@@ -1,7 +1,11 @@
 #pragma once
 // The steps of the layered solution that the plain solve and the lane kernel share, each defined
-// once: the integration's node count and stopping rule, and the band of the boundary-condition
-// system with the part of its elimination that only the upper layers decide.
+// once: the integration's node count and stopping rule, the rows of the boundary-condition
+// system, its band and the part of its elimination that only the upper layers decide.
+//
+// The templates take V = double in the plain solve and a vector of lanes in the kernel (lane by
+// lane + - * / and unary -, V::set(x)): every lane then performs the plain solve's operations in
+// the plain solve's order, and so has its bits.
 //
 // Read inside the node kernels' instruction-set regions: no standard library, data types without
 // code, and every function has internal linkage (an inline function compiled there for AVX-512
@@ -28,6 +32,15 @@ constexpr StoppingRule kStoppingRule = {0.001, 1e-6, 12, 18};
 // A pivot below this makes the system singular.
 constexpr double kSingularPivot = 1e-300;
 
+// A bond above this is full: the interface's horizontal displacements are equal.
+constexpr double kFullBond = 0.99999;
+
+// The coefficients of one layer's unknowns A, B, C, D in one kind of boundary row.
+template <class V>
+struct RowPattern {
+    V a, b, c, d;
+};
+
 // One node's contributions at a position, or their sums over the nodes: the vertical, radial and
 // tangential stress, the shear stress on vertical planes, the radial and the vertical
 // displacement, in load-centred polar axes.
@@ -37,6 +50,15 @@ struct Contributions {
 };
 
 namespace {
+
+template <class V>
+[[gnu::always_inline]] inline V Splat(double x) {
+    return V::set(x);
+}
+template <>
+[[gnu::always_inline]] inline double Splat<double>(double x) {
+    return x;
+}
 
 constexpr int ChecksToStop(const StoppingRule& rule, bool near) {
     return near ? rule.nearChecks : rule.deepChecks;
@@ -71,6 +93,92 @@ constexpr int SavedEliminationValues(int n) {
     int values = SharedRows(n) + 1;
     for (int r = 1; r <= SharedRows(n); ++r) values += 4 * n - FirstKeptColumn(n, r) + 1;
     return values;
+}
+
+// The row patterns of a layer with Poisson's ratio nu at mu = m z of the row's interface.
+template <class V>
+[[gnu::always_inline]] inline RowPattern<V> NormalStress(double nu, V mu) {
+    const V one = Splat<V>(1.0), k = Splat<V>(1 - 2 * nu);
+    return {one, one, -(k - mu), k + mu};
+}
+template <class V>
+[[gnu::always_inline]] inline RowPattern<V> ShearStress(double nu, V mu) {
+    const V k = Splat<V>(2 * nu);
+    return {Splat<V>(1.0), Splat<V>(-1.0), k + mu, k - mu};
+}
+template <class V>
+[[gnu::always_inline]] inline RowPattern<V> VerticalDisp(double nu, V mu) {
+    const V k = Splat<V>(2 - 4 * nu);
+    return {Splat<V>(1.0), Splat<V>(-1.0), -(k - mu), -(k + mu)};
+}
+template <class V>
+[[gnu::always_inline]] inline RowPattern<V> HorizontalDisp(V mu) {
+    const V one = Splat<V>(1.0);
+    return {one, one, one + mu, -(one - mu)};
+}
+
+// Sets factor x pattern in the columns of `layer` of `row`, the growth factor on B and D. No cell
+// is set twice, so setting 0 + x is what adding x into a cleared matrix gives: a build need not
+// clear the cells it sets.
+template <class V, class Cell>
+[[gnu::always_inline]] inline void Put(Cell& at, int row, int layer, const RowPattern<V>& p,
+                                       V factor, V growth) {
+    const V zero = Splat<V>(0.0);
+    const int c = 4 * layer - 3;
+    at(row, c) = zero + factor * p.a;
+    at(row, c + 1) = zero + factor * p.b * growth;
+    at(row, c + 2) = zero + factor * p.c;
+    at(row, c + 3) = zero + factor * p.d * growth;
+}
+
+// Sets the nonzero cells of the n-layer system at node parameter m through at(row, col), a V&:
+// the surface rows 1 and 2, the four rows 4i-1 .. 4i+2 of each interface i from firstInterface
+// on, and the bottom rows 4n-1 and 4n. A firstInterface above 1 leaves out the surface rows too.
+// Z (from 0), E, nu and H (bonds) are indexed from 1; X(i) is layer i's growth factor; a is the
+// contact radius (partial bonds only).
+template <class V, class Growth, class Cell>
+[[gnu::always_inline]] inline void BuildLayerRows(int n, const double* Z, double a, const double* E,
+                                                  const double* nu, const double* H, V m,
+                                                  const Growth& X, Cell& at,
+                                                  int firstInterface = 1) {
+    const V one = Splat<V>(1.0), minusOne = Splat<V>(-1.0), zero = Splat<V>(0.0);
+    if (firstInterface <= 1) {
+        // Surface: no normal stress beyond the load, no shear.
+        Put(at, 1, 1, NormalStress(nu[1], zero), m, X(1));
+        Put(at, 2, 1, ShearStress(nu[1], zero), one, X(1));
+    }
+    for (int i = firstInterface; i <= n - 1; ++i) {
+        // Continuity of normal and shear stress and of the displacements across interface i.
+        const V mu = m * Splat<V>(Z[i]);
+        const V Xb = X(i + 1);
+        const double ci = (1 + nu[i]) / E[i];
+        const double cb = (1 + nu[i + 1]) / E[i + 1];
+        Put(at, 4 * i - 1, i, NormalStress(nu[i], mu), one, one);
+        Put(at, 4 * i - 1, i + 1, NormalStress(nu[i + 1], mu), minusOne, Xb);
+        Put(at, 4 * i, i, ShearStress(nu[i], mu), one, one);
+        Put(at, 4 * i, i + 1, ShearStress(nu[i + 1], mu), minusOne, Xb);
+        Put(at, 4 * i + 1, i, VerticalDisp(nu[i], mu), one, one);
+        Put(at, 4 * i + 1, i + 1, VerticalDisp(nu[i + 1], mu), Splat<V>(-(cb / ci)), Xb);
+        if (H[i] > kFullBond) {
+            Put(at, 4 * i + 2, i, HorizontalDisp(mu), Splat<V>(ci), one);
+            Put(at, 4 * i + 2, i + 1, HorizontalDisp(mu), Splat<V>(-cb), Xb);
+        } else {
+            // Partial bond: interface shear proportional to the horizontal slip.
+            const V slip = Splat<V>(1 - H[i]) * m / Splat<V>(a);
+            const RowPattern<V> v = HorizontalDisp(mu);
+            const RowPattern<V> t = ShearStress(nu[i], mu);
+            const V hc = Splat<V>(H[i] * ci);
+            const int c = 4 * i - 3;
+            at(4 * i + 2, c) = hc * v.a + slip * t.a;
+            at(4 * i + 2, c + 1) = hc * v.b + slip * t.b;
+            at(4 * i + 2, c + 2) = hc * v.c + slip * t.c;
+            at(4 * i + 2, c + 3) = hc * v.d + slip * t.d;
+            Put(at, 4 * i + 2, i + 1, HorizontalDisp(mu), Splat<V>(-(H[i] * cb)), Xb);
+        }
+    }
+    // Bottom layer: the growing terms A and C vanish.
+    at(4 * n - 1, 4 * n - 3) = one;
+    at(4 * n, 4 * n - 1) = one;
 }
 
 }  // namespace
