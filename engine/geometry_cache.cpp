@@ -45,10 +45,11 @@ void TabulatePass(const Problem& pb, const Pass& ps, const PositionList& positio
     const int n = pb.n;
     for (Table* tb : {&pt.m, &pt.t, &pt.w, &pt.F1, &pt.F2}) tb->resize(kPadded);
     for (int i = 1; i <= n; ++i) pt.X[static_cast<size_t>(i)].resize(kPadded);
+    NodeGrowth g;
     for (int u = 0; u < kPadded; ++u) {
         const int l = std::max(kIntegrationNodes - u, 1);
         const auto U = static_cast<size_t>(u);
-        const NodeGrowth g = GrowthOfNode(pb, ps, T[static_cast<size_t>(l)]);
+        GrowthOfNode(pb, ps, T[static_cast<size_t>(l)], g);
         pt.m[U] = g.m;
         pt.t[U] = T[static_cast<size_t>(l)];
         pt.w[U] = Wt[static_cast<size_t>(l)];

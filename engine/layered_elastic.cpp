@@ -35,7 +35,8 @@ struct Workspace {
 
 // Solves the system of node l and stores its layer-k constants.
 int ComputeNode(const Problem& pb, const Pass& ps, int l, double t, Workspace& ws) {
-    const NodeGrowth g = GrowthOfNode(pb, ps, t);
+    NodeGrowth g;
+    GrowthOfNode(pb, ps, t, g);
     BandedSystem& s = ws.system;
     BuildLayerMatrix(pb.n, pb.Z.data(), pb.a, g.m, pb.E.data(), pb.nu.data(), pb.H.data(),
                      g.X.data(), s);

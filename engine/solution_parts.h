@@ -112,8 +112,8 @@ struct NodeGrowth {
     double F1 = 0, F2 = 0;
 };
 
-inline NodeGrowth GrowthOfNode(const Problem& pb, const Pass& ps, double t) {
-    NodeGrowth g;
+// Sets g's factors for the node with parameter t (X of layers 1 .. n only).
+inline void GrowthOfNode(const Problem& pb, const Pass& ps, double t, NodeGrowth& g) {
     const int n = pb.n;
     const double m = t / ps.v;
     g.m = m;
@@ -126,7 +126,6 @@ inline NodeGrowth GrowthOfNode(const Problem& pb, const Pass& ps, double t) {
     }
     g.F1 = (ps.near && pb.Z[1] < kThinTopLayer) ? 1.0 : std::exp(2 * t);
     g.F2 = std::exp(2 * m * pb.Z[ps.k]);
-    return g;
 }
 
 // Where a position stands to a load's centre: distance and direction (none at the centre).
