@@ -12,18 +12,10 @@ using namespace engine_detail;
 
 namespace {
 
-// Per-node factors of one pass that do not depend on the position, each
-// grouped exactly as the integrand groups it, so hoisting keeps every bit.
-struct NodeTerms {
-    double m = 0, j1m = 0;
-    double Pw = 0, Pwm = 0, Pdw = 0, twoNuM = 0;
-    double Us = 0, Az = 0, Ar = 0, At = 0, Atrz = 0, Aw = 0;
-};
-
-// Per-node solution of one pass, filled downward from node 500.
+// The node factors of one pass, filled downward from node 500 as the integration reaches them.
 struct NodeCache {
-    std::array<double, kIntegrationNodes + 1> alpha{}, beta{}, gamma{}, delta{};
-    std::array<NodeTerms, kIntegrationNodes + 1> terms{};
+    std::array<NodeFactors<double>, kIntegrationNodes + 1> factors;
+    std::array<double, kIntegrationNodes + 1> j1m;  // J1(m)
     int filledDownTo = kIntegrationNodes + 1;
 };
 
@@ -33,34 +25,29 @@ struct Workspace {
     PassBlocks blocks{};
 };
 
-// Solves the system of node l and stores its layer-k constants.
-int ComputeNode(const Problem& pb, const Pass& ps, int l, double t, Workspace& ws) {
+// Solves the system of node l and stores its factors.
+int ComputeNode(const Problem& pb, const Pass& ps, const PassLoad& load, int l, Workspace& ws) {
+    const double t = IntegrationNodes()[l];
     NodeGrowth g;
     GrowthOfNode(pb, ps, t, g);
     BandedSystem& s = ws.system;
     BuildLayerMatrix(pb.n, pb.Z.data(), pb.a, g.m, pb.E.data(), pb.nu.data(), pb.H.data(),
                      g.X.data(), s);
     if (SolveBandedSystem(s) != 0) return ErrSingularSystem;
-    const int c = 4 * ps.k - 3;
+    const LayerConstants<double> lc =
+        ConstantsOfLayer([&s](int c) { return s.rhs[c]; }, ps.k, ps.k == pb.n, g.F1, g.F2);
     NodeCache& nc = ws.cache;
-    const bool bottom = ps.k == pb.n;  // the growing terms vanish in the bottom layer
-    nc.alpha[l] = bottom ? 0.0 : s.rhs[c] * g.F1;
-    nc.beta[l] = s.rhs[c + 1] * g.F2;
-    nc.gamma[l] = bottom ? 0.0 : s.rhs[c + 2] * g.F1;
-    nc.delta[l] = s.rhs[c + 3] * g.F2;
-    nc.terms[l].m = g.m;
-    nc.terms[l].j1m = BesselJ1(g.m);
+    nc.factors[l] = NodeFactorsOf(lc, g.m, t, IntegrationWeights()[l], load.P, load.Pd, load.nu);
+    nc.j1m[l] = BesselJ1(g.m);
     return 0;
 }
 
 // One pass at every position: integrates each load and superposes it.
 int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList& positions,
             Workspace& ws) {
-    const IntegrationTable& T = IntegrationNodes();
-    const IntegrationTable& Wt = IntegrationWeights();
     const PassLoad load = LoadOfPass(pb, ps);
-    const double P = load.P, Pd = load.Pd, nu = load.nu;
-    const int limit = ChecksToStop(kStoppingRule, ps.near);
+    const StoppingRule& rule = kStoppingRule;
+    const int limit = ChecksToStop(rule, ps.near);
     NodeCache& nc = ws.cache;
     nc.filledDownTo = kIntegrationNodes + 1;
 
@@ -72,64 +59,26 @@ int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList
         for (int li = 0; li < pb.loads; ++li) {
             const LoadOffset o = OffsetOf(x - pb.lx[li], y - pb.ly[li]);
             const double rho = o.r / pb.a;
-            double Sz = 0, Sr = 0, St = 0, Trz = 0, U = 0, W = 0;
-            int c = 0;
+            Contributions<double> sums{0, 0, 0, 0, 0, 0};
+            int c = 0;  // negligible checks in a row
             for (int l = kIntegrationNodes; l >= 1; --l) {
-                const double t = T[l];
                 if (l < nc.filledDownTo) {
-                    if (ComputeNode(pb, ps, l, t, ws) != 0) return ErrSingularSystem;
-                    const double al = nc.alpha[l], be = nc.beta[l], ga = nc.gamma[l],
-                                 de = nc.delta[l];
-                    const double lam = t;
-                    const double w = Wt[l];
-                    NodeTerms& nt = nc.terms[l];
-                    nt.Pw = P * w;
-                    nt.Pwm = nt.Pw * nt.m;
-                    nt.Pdw = Pd * w;
-                    nt.twoNuM = 2 * nu * nt.m;
-                    nt.Us = (al + be) + (1 + lam) * ga - (1 - lam) * de;
-                    nt.Az = (al + be) - (1 - 2 * nu - lam) * ga + (1 - 2 * nu + lam) * de;
-                    nt.Ar = (al + be) + (1 + 2 * nu + lam) * ga - (1 + 2 * nu - lam) * de;
-                    nt.At = ga - de;
-                    nt.Atrz = (al - be) + (2 * nu + lam) * ga + (2 * nu - lam) * de;
-                    nt.Aw = (al - be) - (2 - 4 * nu - lam) * ga - (2 - 4 * nu + lam) * de;
+                    if (ComputeNode(pb, ps, load, l, ws) != 0) return ErrSingularSystem;
                     nc.filledDownTo = l;
                 }
-                const NodeTerms& nt = nc.terms[l];
-                const double m = nt.m;
-                const Kernels k = KernelsAt(m, nt.j1m, rho);
-                const double K0 = k.K0, K1 = k.K1, K1rho = k.K1rho;
-                const double Us = nt.Us;
-                const double dSz = nt.Pwm * K0 * nt.Az;
-                const double dSr = nt.Pw * (m * K0 * nt.Ar - Us * K1rho);
-                const double dSt = nt.Pw * (nt.twoNuM * K0 * nt.At + Us * K1rho);
-                const double dTrz = nt.Pwm * K1 * nt.Atrz;
-                const double dU = nt.Pdw * Us * K1;
-                const double dW = nt.Pdw * K0 * nt.Aw;
-                Sz += dSz;
-                Sr -= dSr;
-                St -= dSt;
-                Trz -= dTrz;
-                U += dU;
-                W -= dW;
+                const NodeFactors<double>& f = nc.factors[l];
+                const Kernels k = KernelsAt(f.m, nc.j1m[l], rho);
+                const Contributions<double> d = ContributionsOf(f, k.K0, k.K1, k.K1rho, ps.normal);
+                Accumulate(sums, d, ps.normal, [](double, double updated) { return updated; });
                 if (l <= ps.L0) {
-                    // Counts negligible contributions in a row; stops after about three
-                    // nodes whose checked terms were all negligible.
-                    auto tally = [&c](double d, double limitValue) {
-                        c = std::fabs(d) < limitValue ? c + 1 : 0;
-                    };
-                    const double stress = kStoppingRule.stressNegligible;
-                    const double disp = kStoppingRule.dispNegligible;
-                    if (!ps.near) tally(dSz, stress);
-                    tally(dSr, stress);
-                    tally(dSt, stress);
-                    if (!ps.near) tally(dTrz, stress);
-                    tally(dW, disp);
-                    tally(dU, disp);
+                    CheckNegligible(d, ps.near, rule.stressNegligible, rule.dispNegligible,
+                                    [&c](double v, double threshold) {
+                                        c = std::fabs(v) < threshold ? c + 1 : 0;
+                                    });
                     if (c >= limit) break;
                 }
             }
-            AddLoad(out, o, {Sz, Sr, St, Trz, U, W});
+            AddLoad(out, o, sums);
         }
     }
     return 0;

@@ -277,33 +277,23 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
         for (int i = size - 1; i >= 1; --i) back(i);
     }
 
-    // The layer-k constants, then the position-independent terms of the integrand.
-    const V F1 = V::load(in.F1 + u0);
-    const V F2 = V::load(in.F2 + u0);
-    const int c = 4 * in.k - 3;
-    const V al = in.bottom ? zero : R[c] * F1;
-    const V be = R[c + 1] * F2;
-    const V ga = in.bottom ? zero : R[c + 2] * F1;
-    const V de = R[c + 3] * F2;
-    const V lam = V::load(in.t + u0);
-    const V w = V::load(in.w + u0);
-    const double nu = in.nuk;
-    const V Pw = V::set(in.P) * w;
-    Pw.store(out.Pw + u0);
-    (Pw * m).store(out.Pwm + u0);
-    (V::set(in.Pd) * w).store(out.Pdw + u0);
-    (V::set(2 * nu) * m).store(out.twoNuM + u0);
-    const V apb = al + be, amb = al - be;
-    (apb + (one + lam) * ga - (one - lam) * de).store(out.Us + u0);
-    const V oneMinus2Nu = V::set(1 - 2 * nu), onePlus2Nu = V::set(1 + 2 * nu);
-    const V twoNu = V::set(2 * nu), twoMinus4Nu = V::set(2 - 4 * nu);
+    // Layer k's constants, then the node factors of the integrand, as the plain pass has them.
+    const LayerConstants<V> lc = ConstantsOfLayer([R](int c) { return R[c]; }, in.k, in.bottom,
+                                                  V::load(in.F1 + u0), V::load(in.F2 + u0));
+    const NodeFactors<V> f =
+        NodeFactorsOf(lc, m, V::load(in.t + u0), V::load(in.w + u0), in.P, in.Pd, in.nuk);
+    f.Pw.store(out.Pw + u0);
+    f.Pwm.store(out.Pwm + u0);
+    f.Pdw.store(out.Pdw + u0);
+    f.twoNuM.store(out.twoNuM + u0);
+    f.Us.store(out.Us + u0);
     if (in.normal) {
-        (apb - (oneMinus2Nu - lam) * ga + (oneMinus2Nu + lam) * de).store(out.Az + u0);
-        (amb + (twoNu + lam) * ga + (twoNu - lam) * de).store(out.Atrz + u0);
+        f.Az.store(out.Az + u0);
+        f.Atrz.store(out.Atrz + u0);
     }
-    (apb + (onePlus2Nu + lam) * ga - (onePlus2Nu - lam) * de).store(out.Ar + u0);
-    (ga - de).store(out.At + u0);
-    (amb - (twoMinus4Nu - lam) * ga - (twoMinus4Nu + lam) * de).store(out.Aw + u0);
+    f.Ar.store(out.Ar + u0);
+    f.At.store(out.At + u0);
+    f.Aw.store(out.Aw + u0);
     StoreFlags(failed, V::kLanes, out.failed + u0);
 }
 
@@ -320,7 +310,8 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
     const V dispLimit = V::set(in.rule.dispNegligible);
     const V limit = V::set(ChecksToStop(in.rule, in.near));
     M active = M::firstLanes(in.positions - p0);
-    V Sz = zero, Sr = zero, St = zero, Trz = zero, U = zero, W = zero, c = zero;
+    Contributions<V> sum = {zero, zero, zero, zero, zero, zero};
+    V c = zero;  // negligible checks in a row
     const int stride = in.stride;
     const double* K0s = in.K0 + li * kKernelPaddedNodes * stride + p0;
     const double* K1s = in.K1 + li * kKernelPaddedNodes * stride + p0;
@@ -335,42 +326,21 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
         const V K0 = V::load(K0s + u * stride);
         const V K1 = V::load(K1s + u * stride);
         const V K1rho = V::load(K1rhos + u * stride);
-        const double us = nt.Us[u];
-        const V Us = V::set(us);
-        const V Pw = V::set(nt.Pw[u]);
-        const V dSr = Pw * (V::set(in.m[u]) * K0 * V::set(nt.Ar[u]) - Us * K1rho);
-        const V dSt = Pw * (V::set(nt.twoNuM[u]) * K0 * V::set(nt.At[u]) + Us * K1rho);
-        const V dU = V::set(nt.Pdw[u] * us) * K1;
-        const V dW = V::set(nt.Pdw[u]) * K0 * V::set(nt.Aw[u]);
-        V dSz = zero, dTrz = zero;
-        if (in.normal) {
-            const V Pwm = V::set(nt.Pwm[u]);
-            dSz = Pwm * K0 * V::set(nt.Az[u]);
-            dTrz = Pwm * K1 * V::set(nt.Atrz[u]);
-            Sz = select(active, Sz + dSz, Sz);
-            Trz = select(active, Trz - dTrz, Trz);
-        }
-        Sr = select(active, Sr - dSr, Sr);
-        St = select(active, St - dSt, St);
-        U = select(active, U + dU, U);
-        W = select(active, W - dW, W);
+        const NodeFactors<double> f = {in.m[u],      nt.Pw[u],   nt.Pwm[u], nt.Pdw[u],
+                                       nt.twoNuM[u], nt.Us[u],   nt.Az[u],  nt.Ar[u],
+                                       nt.At[u],     nt.Atrz[u], nt.Aw[u]};
+        const Contributions<V> d = ContributionsOf(f, K0, K1, K1rho, in.normal);
+        Accumulate(sum, d, in.normal,
+                   [active](V old, V updated) { return select(active, updated, old); });
         if (l <= in.L0) {
-            // Negligible contributions in a row; a position stops after about three nodes whose
-            // checked terms were all negligible.
-            auto tally = [&c, zero, oneV](V d, V lim) {
-                c = select(less(vabs(d), lim), c + oneV, zero);
-            };
-            if (!in.near) tally(dSz, stressLimit);
-            tally(dSr, stressLimit);
-            tally(dSt, stressLimit);
-            if (!in.near) tally(dTrz, stressLimit);
-            tally(dW, dispLimit);
-            tally(dU, dispLimit);
+            CheckNegligible(d, in.near, stressLimit, dispLimit, [&c, zero, oneV](V v, V threshold) {
+                c = select(less(vabs(v), threshold), c + oneV, zero);
+            });
             active = active & less(c, limit);
             if (!active.any()) break;
         }
     }
-    const V* parts[6] = {&Sz, &Sr, &St, &Trz, &U, &W};
+    const V* parts[6] = {&sum.Sz, &sum.Sr, &sum.St, &sum.Trz, &sum.U, &sum.W};
     double lane[6][kKernelMaxLanes];
     for (int q = 0; q < 6; ++q) parts[q]->store(lane[q]);
     for (int j = 0; j < lanes && p0 + j < in.positions; ++j)

@@ -35,6 +35,21 @@ constexpr double kSingularPivot = 1e-300;
 // A bond above this is full: the interface's horizontal displacements are equal.
 constexpr double kFullBond = 0.99999;
 
+// Layer k's constants at one node: the solution's A, B, C, D, the growing ones (A, C) scaled by
+// F1 and the others by F2.
+template <class V>
+struct LayerConstants {
+    V alpha, beta, gamma, delta;
+};
+
+// The factors of a node's integrand that do not depend on the position, each grouped exactly as
+// the integrand groups it, so that computing them once per node keeps every bit.
+template <class V>
+struct NodeFactors {
+    V m, Pw, Pwm, Pdw, twoNuM;
+    V Us, Az, Ar, At, Atrz, Aw;
+};
+
 // The coefficients of one layer's unknowns A, B, C, D in one kind of boundary row.
 template <class V>
 struct RowPattern {
@@ -179,6 +194,91 @@ template <class V, class Growth, class Cell>
     // Bottom layer: the growing terms A and C vanish.
     at(4 * n - 1, 4 * n - 3) = one;
     at(4 * n, 4 * n - 1) = one;
+}
+
+// Layer k's constants from the solution x(column); in the bottom layer the growing terms vanish.
+template <class V, class Solution>
+[[gnu::always_inline]] inline LayerConstants<V> ConstantsOfLayer(const Solution& x, int k,
+                                                                 bool bottom, V F1, V F2) {
+    const V zero = Splat<V>(0.0);
+    const int c = 4 * k - 3;
+    return {bottom ? zero : x(c) * F1, x(c + 1) * F2, bottom ? zero : x(c + 2) * F1, x(c + 3) * F2};
+}
+
+// The node factors at node parameter m (t = lam, weight w) of a pass with pressure terms P and
+// Pd whose layer has Poisson's ratio nu.
+template <class V>
+[[gnu::always_inline]] inline NodeFactors<V> NodeFactorsOf(const LayerConstants<V>& lc, V m, V lam,
+                                                           V w, double P, double Pd, double nu) {
+    const V one = Splat<V>(1.0);
+    const V al = lc.alpha, be = lc.beta, ga = lc.gamma, de = lc.delta;
+    const V apb = al + be, amb = al - be;
+    const V oneMinus2Nu = Splat<V>(1 - 2 * nu), onePlus2Nu = Splat<V>(1 + 2 * nu);
+    const V twoNu = Splat<V>(2 * nu), twoMinus4Nu = Splat<V>(2 - 4 * nu);
+    NodeFactors<V> f;
+    f.m = m;
+    f.Pw = Splat<V>(P) * w;
+    f.Pwm = f.Pw * m;
+    f.Pdw = Splat<V>(Pd) * w;
+    f.twoNuM = twoNu * m;
+    f.Us = apb + (one + lam) * ga - (one - lam) * de;
+    f.Az = apb - (oneMinus2Nu - lam) * ga + (oneMinus2Nu + lam) * de;
+    f.Ar = apb + (onePlus2Nu + lam) * ga - (onePlus2Nu - lam) * de;
+    f.At = ga - de;
+    f.Atrz = amb + (twoNu + lam) * ga + (twoNu - lam) * de;
+    f.Aw = amb - (twoMinus4Nu - lam) * ga - (twoMinus4Nu + lam) * de;
+    return f;
+}
+
+// A node's contributions at a position: its factors, one value for every lane, with the
+// position's kernels K0 = J0(m rho) J1(m), K1 = J1(m rho) J1(m) and K1rho = K1 / rho. Without
+// `normal` the vertical normal and shear stress are left at 0 (nobody reads them).
+template <class V>
+[[gnu::always_inline]] inline Contributions<V> ContributionsOf(const NodeFactors<double>& f, V K0,
+                                                               V K1, V K1rho, bool normal) {
+    Contributions<V> d;
+    const V Us = Splat<V>(f.Us), Pw = Splat<V>(f.Pw);
+    d.Sr = Pw * (Splat<V>(f.m) * K0 * Splat<V>(f.Ar) - Us * K1rho);
+    d.St = Pw * (Splat<V>(f.twoNuM) * K0 * Splat<V>(f.At) + Us * K1rho);
+    d.U = Splat<V>(f.Pdw * f.Us) * K1;
+    d.W = Splat<V>(f.Pdw) * K0 * Splat<V>(f.Aw);
+    if (normal) {
+        const V Pwm = Splat<V>(f.Pwm);
+        d.Sz = Pwm * K0 * Splat<V>(f.Az);
+        d.Trz = Pwm * K1 * Splat<V>(f.Atrz);
+    } else {
+        d.Sz = d.Trz = Splat<V>(0.0);
+    }
+    return d;
+}
+
+// Adds a node's contributions into the sums with the integrals' signs; keep(old, updated) gives
+// each lane's new sum (a stopped lane keeps its old one).
+template <class V, class Keep>
+[[gnu::always_inline]] inline void Accumulate(Contributions<V>& s, const Contributions<V>& d,
+                                              bool normal, const Keep& keep) {
+    if (normal) {
+        s.Sz = keep(s.Sz, s.Sz + d.Sz);
+        s.Trz = keep(s.Trz, s.Trz - d.Trz);
+    }
+    s.Sr = keep(s.Sr, s.Sr - d.Sr);
+    s.St = keep(s.St, s.St - d.St);
+    s.U = keep(s.U, s.U + d.U);
+    s.W = keep(s.W, s.W - d.W);
+}
+
+// The stopping rule's checks of one node in their order: tally(contribution, threshold) for
+// each checked contribution (see StoppingRule).
+template <class V, class Tally>
+[[gnu::always_inline]] inline void CheckNegligible(const Contributions<V>& d, bool near,
+                                                   V stressNegligible, V dispNegligible,
+                                                   const Tally& tally) {
+    if (!near) tally(d.Sz, stressNegligible);
+    tally(d.Sr, stressNegligible);
+    tally(d.St, stressNegligible);
+    if (!near) tally(d.Trz, stressNegligible);
+    tally(d.W, dispNegligible);
+    tally(d.U, dispNegligible);
 }
 
 }  // namespace
