@@ -406,7 +406,8 @@ void PrepareSharedElimination(const GeometryCache::Data& g, const Problem& pb,
 // One pass at every position from the cached tables; the integrand, its order of summation and
 // its stopping rule are those of the plain pass.
 int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const Pass& ps, int passIndex,
-                  int slot, const PositionList& positions, SolveWorkspace::Data& ws) {
+                  int slot, const PositionList& positions, const StoppingRule& rule,
+                  SolveWorkspace::Data& ws) {
     const PassTables& pt = g.passes[static_cast<size_t>(slot)];
     PassInput in;
     const PassLoad load = LoadOfPass(pb, ps);
@@ -438,6 +439,7 @@ int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const Pass& p
     in.K1 = pt.K1.data();
     in.K1rho = pt.K1rho.data();
     in.L0 = ps.L0;
+    in.rule = rule;
     in.near = ps.near;
     in.normal = ps.normal;
     ws.nodes.filled = 0;
@@ -465,11 +467,12 @@ int RunCachedPass(const Problem& pb, const GeometryCache::Data& g, const Pass& p
 
 }  // namespace
 
-int SolveLinearElastic(const GeometryCache& cache, SolveWorkspace& workspace, const LoadSet& loads,
-                       const LayerList& layers, const PositionList& positions,
-                       const DepthList& depths, ResponseGrid& results, bool metricUnits) {
+int engine_detail::SolveCached(const GeometryCache& cache, SolveWorkspace& workspace,
+                               const LoadSet& loads, const LayerList& layers,
+                               const PositionList& positions, const DepthList& depths,
+                               ResponseGrid& results, bool metricUnits, const StoppingRule& rule) {
     if (!cache.fits(loads, layers, positions, depths, metricUnits))
-        return SolveLinearElastic(loads, layers, positions, depths, results, metricUnits);
+        return SolvePlain(loads, layers, positions, depths, results, metricUnits, rule);
     if (!workspace.valid()) return ErrNoMemory;
     SolveWorkspace::Data& ws = *workspace.data();
     const GeometryCache::Data& g = *cache.data();
@@ -478,6 +481,13 @@ int SolveLinearElastic(const GeometryCache& cache, SolveWorkspace& workspace, co
     PrepareSharedElimination(g, pb, ws);
     return SolveDepths(pb, positions, depths, ws.blocks, results,
                        [&](const Pass& ps, int q, int slot) {
-                           return RunCachedPass(pb, g, ps, q, slot, positions, ws);
+                           return RunCachedPass(pb, g, ps, q, slot, positions, rule, ws);
                        });
+}
+
+int SolveLinearElastic(const GeometryCache& cache, SolveWorkspace& workspace, const LoadSet& loads,
+                       const LayerList& layers, const PositionList& positions,
+                       const DepthList& depths, ResponseGrid& results, bool metricUnits) {
+    return SolveCached(cache, workspace, loads, layers, positions, depths, results, metricUnits,
+                       kStoppingRule);
 }

@@ -44,9 +44,8 @@ int ComputeNode(const Problem& pb, const Pass& ps, const PassLoad& load, int l, 
 
 // One pass at every position: integrates each load and superposes it.
 int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList& positions,
-            Workspace& ws) {
+            const StoppingRule& rule, Workspace& ws) {
     const PassLoad load = LoadOfPass(pb, ps);
-    const StoppingRule& rule = kStoppingRule;
     const int limit = ChecksToStop(rule, ps.near);
     NodeCache& nc = ws.cache;
     nc.filledDownTo = kIntegrationNodes + 1;
@@ -86,13 +85,19 @@ int RunPass(const Problem& pb, const Pass& ps, int passIndex, const PositionList
 
 }  // namespace
 
-int SolveLinearElastic(const LoadSet& loads, const LayerList& layers, const PositionList& positions,
-                       const DepthList& depths, ResponseGrid& results, bool metricUnits) {
+int engine_detail::SolvePlain(const LoadSet& loads, const LayerList& layers,
+                              const PositionList& positions, const DepthList& depths,
+                              ResponseGrid& results, bool metricUnits, const StoppingRule& rule) {
     std::unique_ptr<Workspace> ws(new (std::nothrow) Workspace());
     if (!ws) return ErrNoMemory;
     const Problem pb = ConvertProblem(loads, layers, metricUnits);
     SetBandLimits(pb.n, ws->system);
     return SolveDepths(pb, positions, depths, ws->blocks, results, [&](const Pass& ps, int q, int) {
-        return RunPass(pb, ps, q, positions, *ws);
+        return RunPass(pb, ps, q, positions, rule, *ws);
     });
+}
+
+int SolveLinearElastic(const LoadSet& loads, const LayerList& layers, const PositionList& positions,
+                       const DepthList& depths, ResponseGrid& results, bool metricUnits) {
+    return SolvePlain(loads, layers, positions, depths, results, metricUnits, kStoppingRule);
 }

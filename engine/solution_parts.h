@@ -12,6 +12,9 @@
 #include "engine/layered_elastic.h"
 #include "engine/solution_steps.h"
 
+class GeometryCache;
+class SolveWorkspace;
+
 namespace engine_detail {
 
 // The solution runs in inches and psi: its absolute thresholds are calibrated for those units.
@@ -220,5 +223,14 @@ int SolveDepths(const Problem& pb, const PositionList& positions, const DepthLis
     }
     return 0;
 }
+
+// The plain and the cached solve with the caller's stopping rule: SolveLinearElastic is each with
+// kStoppingRule. A test gives both another rule and sees them follow it alike.
+int SolvePlain(const LoadSet& loads, const LayerList& layers, const PositionList& positions,
+               const DepthList& depths, ResponseGrid& results, bool metricUnits,
+               const StoppingRule& rule);
+int SolveCached(const GeometryCache& cache, SolveWorkspace& workspace, const LoadSet& loads,
+                const LayerList& layers, const PositionList& positions, const DepthList& depths,
+                ResponseGrid& results, bool metricUnits, const StoppingRule& rule);
 
 }  // namespace engine_detail
