@@ -1,6 +1,5 @@
 #include "engine/layered_elastic.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>

@@ -1,10 +1,10 @@
 #pragma once
 // One pass of the layered solution with several lanes at once, for a vector type V (mask M):
-// the node systems one node per lane, then the integration one position per lane. Every lane
-// performs exactly the operations, in exactly the order, of the one-node solve
-// (BuildLayerMatrix, SolveBandedSystem, the node terms) and of the one-position integration
-// (its sums and stopping rule), so each lane's bits equal the scalar result: pivoting and
-// stopping are per lane through selects.
+// the node systems one node per lane, then the integration one position per lane. The rows, the
+// node factors and the integrand's steps are the plain solve's own templates (solution_steps.h);
+// the elimination is SolveBandedSystem's, step for step. Every lane performs exactly the
+// operations, in exactly the order, of the plain solve, so its bits equal the scalar result:
+// pivoting and stopping are per lane through selects.
 //
 // Included only by the node-kernel translation units, after V and M are defined, inside the
 // target region of their instruction set. No standard library code may be instantiated here
@@ -134,8 +134,82 @@ struct GroupScratch {
     V rhs[kKernelMaxEquations + 1];
 };
 
-// Solves nodes u0 .. u0 + lanes - 1 and stores their terms. N > 0: the layer count known when
-// compiling (loops of fixed length); N = 0: in.n.
+// The state of one node group after the shared elimination steps (see SharedSteps), kept
+// between solves that differ only in the bottom layer: for rows 1 .. SharedRows(n), one after the
+// other, their columns from FirstKeptColumn on; then their right-hand sides; then the group's
+// failure flag (1 in a lane whose pivot was singular).
+template <class V>
+struct SavedElimination {
+    V* values = nullptr;  // null: nothing saved for this group
+    int n = 0;
+
+    V* row(int r) const {
+        V* p = values;
+        for (int q = 1; q < r; ++q) p += 4 * n - FirstKeptColumn(n, q) + 1;
+        return p;
+    }
+    V* rhs() const { return row(SharedRows(n) + 1); }  // rhs()[r - 1]: row r
+};
+
+// One step of the elimination, as SolveBandedSystem's step i, lane by lane: each lane takes the
+// pivot of its own column (selects in place of the row swap), and a lane whose pivot is
+// singular is flagged in `failed` and carried on, where the scalar solve stops.
+template <class V, class M, class Cell>
+[[gnu::always_inline]] inline void EliminationStep(Cell& at, V* R, int n, int i, M& failed) {
+    V best = vabs(at(i, i));
+    V p = V::set(i);
+    const int lastRow = BandLastRow(n, i);
+    for (int r = i + 1; r <= lastRow; ++r) {
+        const V v = vabs(at(r, i));
+        const M bigger = greater(v, best);  // a NaN never wins
+        best = select(bigger, v, best);
+        p = select(bigger, V::set(r), p);
+    }
+    failed = failed | less(best, V::set(kSingularPivot));
+    for (int r = i + 1; r <= lastRow; ++r) {
+        const M here = equal(p, V::set(r));
+        if (!here.any()) continue;
+        const int lastCol = BandLastCol(n, r);
+        for (int c = i; c <= lastCol; ++c) {
+            const V a = at(i, c), b = at(r, c);
+            at(i, c) = select(here, b, a);
+            at(r, c) = select(here, a, b);
+        }
+        const V a = R[i], b = R[r];
+        R[i] = select(here, b, a);
+        R[r] = select(here, a, b);
+    }
+    const V pivot = at(i, i);
+    const int lastColI = BandLastCol(n, i);
+    for (int c = i + 1; c <= lastColI; ++c) at(i, c) = at(i, c) / pivot;
+    R[i] = R[i] / pivot;
+    for (int k = i + 1; k <= lastRow; ++k) {
+        const V f = at(k, i);
+        const int last = BandLastCol(n, k);
+        for (int c = i + 1; c <= last; ++c) at(k, c) = at(k, c) - f * at(i, c);
+        R[k] = R[k] - f * R[i];
+    }
+}
+
+// Row i of the back substitution, as SolveBandedSystem's: x = rhs minus the solved unknowns
+// R[c] times right[c - i - 1], the row's entry of column c (c = i + 1 .. size).
+template <class V>
+[[gnu::always_inline]] inline V BackSubstitution(V rhs, const V* right, const V* R, int i,
+                                                 int size) {
+    V x = rhs;
+    for (int c = i + 1; c <= size; ++c) x = x - R[c] * right[c - i - 1];
+    // A non-finite running value never returns to finite: only then is the chain redone with
+    // the non-finite values reset to 0 (the finite lanes repeat their own values).
+    if (notFinite(x).any()) {
+        x = rhs;
+        for (int c = i + 1; c <= size; ++c) x = finiteOrZero(x - R[c] * right[c - i - 1]);
+    }
+    return x;
+}
+
+// Solves nodes u0 .. u0 + lanes - 1, as BuildLayerMatrix and SolveBandedSystem solve one node,
+// and stores their factors. N > 0: the layer count known when compiling (loops of fixed length,
+// every step written out); N = 0: in.n.
 template <class V, class M, int N>
 void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     auto& S = *static_cast<GroupScratch<V>*>(out.scratch);
@@ -144,28 +218,27 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     V* A = S.entry;
     V* R = S.rhs;
     auto at = [A, size](int row, int col) -> V& { return A[(row - 1) * size + (col - 1)]; };
-
     const V m = V::load(in.m + u0);
     const V zero = V::set(0.0);
     const V one = V::set(1.0);
 
-    // The first `shared` steps of the elimination touch only rows 1 .. sharedRows, built from
-    // the layers above the bottom one; a group whose saved state after them belongs to the same
-    // upper layers resumes from it (the bottom layer's modulus alone differs).
+    // A group whose saved state belongs to the same upper layers (only the bottom layer differs
+    // from the solve that saved it) resumes after the shared steps; any other saves it there.
     const int shared = SharedSteps(n), sharedRows = SharedRows(n);
-    V* saved = nullptr;
+    SavedElimination<V> saved;
     bool resumed = false;
     if (out.memo && n >= 3) {
         const int g = u0 / V::kLanes;
-        saved = reinterpret_cast<V*>(static_cast<char*>(out.memo) +
-                                     static_cast<long>(g) * out.memoEntryBytes);
+        saved.values = reinterpret_cast<V*>(static_cast<char*>(out.memo) +
+                                            static_cast<long>(g) * out.memoEntryBytes);
+        saved.n = n;
         resumed = out.memoStamp[g] == out.memoGeneration;
     }
-    auto firstKept = [n](int r) { return FirstKeptColumn(n, r); };
 
-    // The build sets every cell it builds (no clearing first, unlike BuildLayerMatrix): only the
-    // fill-in, cells the elimination writes and the build does not, is cleared for each group,
-    // from the cache's list. Cells neither writes stay 0 from the scratch's first clearing.
+    // The build sets every cell it builds (see Put), so unlike BuildLayerMatrix nothing is
+    // cleared first but the fill-in: the cells the elimination writes and the build does not,
+    // from the cache's list (below the shared rows only, when resuming). Cells neither writes
+    // stay 0 from the scratch's first clearing.
     if (resumed) {
         for (int e = 0; e < in.zeroedLowerCount; ++e) A[in.zeroedLower[e]] = zero;
     } else {
@@ -173,103 +246,51 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     }
     for (int r = 0; r <= size; ++r) R[r] = zero;
     R[1] = one;
-
-    // The rows as BuildLayerMatrix builds them. Interface i fills rows 4i-1 .. 4i+2, all but the
-    // last interface's within the shared rows: a resumed group builds only those and the bottom's.
+    // Interface i fills rows 4i-1 .. 4i+2, all but the last interface's within the shared rows:
+    // a resumed group builds only those and the bottom's.
     auto growth = [&in, u0](int i) { return V::load(in.X[i] + u0); };
     BuildLayerRows(n, in.Z, in.a, in.E, in.nu, in.H, m, growth, at, resumed ? n - 1 : 1);
 
-    // Elimination with partial pivoting inside the band, pivot chosen per lane.
-    const V tiny = V::set(kSingularPivot);
     M failed = M::none();
     int firstStep = 1;
-    // Where the saved state holds row r (its columns from firstKept(r) on) and the right-hand
-    // sides. Rows 1 .. shared are final after the shared steps: a resumed group reads them there
-    // in the back substitution instead of copying them.
-    auto savedRow = [saved, size, firstKept](int r) {
-        const V* p = saved;
-        for (int q = 1; q < r; ++q) p += size - firstKept(q) + 1;
-        return p;
-    };
-    const V* savedRhs = saved ? savedRow(sharedRows + 1) : nullptr;
+    const V* savedRhs = saved.values ? saved.rhs() : nullptr;
     if (resumed) {
+        // Rows 1 .. shared are final after the shared steps: the back substitution reads them
+        // where they are saved. The others are read again.
         for (int r = shared + 1; r <= sharedRows; ++r) {
-            const V* p = savedRow(r);
-            for (int c = firstKept(r); c <= size; ++c) at(r, c) = *p++;
+            const V* p = saved.row(r);
+            for (int c = FirstKeptColumn(n, r); c <= size; ++c) at(r, c) = *p++;
+            R[r] = savedRhs[r - 1];
         }
-        for (int r = shared + 1; r <= sharedRows; ++r) R[r] = savedRhs[r - 1];
         failed = equal(savedRhs[sharedRows], one);
         firstStep = shared + 1;
     }
-    // One elimination step; with the layer count known when compiling, every step is written
-    // out with its own constant bounds.
     auto step = [&](auto stepIndex) {
         const int i = stepIndex;
         if (i < firstStep) return;
-        if (saved && !resumed && i == shared + 1) {
-            V* p = saved;
+        if (saved.values && !resumed && i == shared + 1) {
+            V* p = saved.values;
             for (int r = 1; r <= sharedRows; ++r)
-                for (int c = firstKept(r); c <= size; ++c) *p++ = at(r, c);
+                for (int c = FirstKeptColumn(n, r); c <= size; ++c) *p++ = at(r, c);
             for (int r = 1; r <= sharedRows; ++r) *p++ = R[r];
             *p = select(failed, one, zero);
             out.memoStamp[u0 / V::kLanes] = out.memoGeneration;
         }
-        V best = vabs(at(i, i));
-        V p = V::set(i);
-        const int lastRow = BandLastRow(n, i);
-        for (int r = i + 1; r <= lastRow; ++r) {
-            const V v = vabs(at(r, i));
-            const M bigger = greater(v, best);  // a NaN never wins
-            best = select(bigger, v, best);
-            p = select(bigger, V::set(r), p);
-        }
-        failed = failed | less(best, tiny);
-        for (int r = i + 1; r <= lastRow; ++r) {
-            const M here = equal(p, V::set(r));
-            if (!here.any()) continue;
-            const int lastCol = BandLastCol(n, r);
-            for (int c = i; c <= lastCol; ++c) {
-                const V a = at(i, c), b = at(r, c);
-                at(i, c) = select(here, b, a);
-                at(r, c) = select(here, a, b);
-            }
-            const V a = R[i], b = R[r];
-            R[i] = select(here, b, a);
-            R[r] = select(here, a, b);
-        }
-        const V pivot = at(i, i);
-        const int lastColI = BandLastCol(n, i);
-        for (int c = i + 1; c <= lastColI; ++c) at(i, c) = at(i, c) / pivot;
-        R[i] = R[i] / pivot;
-        for (int k = i + 1; k <= lastRow; ++k) {
-            const V f = at(k, i);
-            const int last = BandLastCol(n, k);
-            for (int c = i + 1; c <= last; ++c) at(k, c) = at(k, c) - f * at(i, c);
-            R[k] = R[k] - f * R[i];
-        }
+        EliminationStep(at, R, n, i, failed);
     };
-    // Back substitution of row i.
     auto back = [&](auto rowIndex) {
         const int i = rowIndex;
-        const bool kept = resumed && i <= shared;
-        // right[c - i - 1] is the entry of column c.
-        const V* right = kept ? savedRow(i) : &A[(i - 1) * size + i];
-        V x = kept ? savedRhs[i - 1] : R[i];
-        for (int c = i + 1; c <= size; ++c) x = x - R[c] * right[c - i - 1];
-        // A non-finite running value never returns to finite: only then is the chain redone
-        // with the non-finite values reset to 0 (the finite lanes repeat their own values).
-        if (notFinite(x).any()) {
-            x = kept ? savedRhs[i - 1] : R[i];
-            for (int c = i + 1; c <= size; ++c) x = finiteOrZero(x - R[c] * right[c - i - 1]);
-        }
-        R[i] = x;
+        if (resumed && i <= shared)
+            R[i] = BackSubstitution(savedRhs[i - 1], saved.row(i), R, i, size);
+        else
+            R[i] = BackSubstitution(R[i], &A[(i - 1) * size + i], R, i, size);
     };
     if constexpr (N > 0) {
         ForEach<1, 4 * N - 1>(step);
     } else {
         for (int i = 1; i <= size - 1; ++i) step(i);
     }
-    failed = failed | less(vabs(at(size, size)), tiny);
+    failed = failed | less(vabs(at(size, size)), V::set(kSingularPivot));
     R[size] = R[size] / at(size, size);
     if constexpr (N > 0) {
         ForEachDown<4 * N - 1, 1>(back);
@@ -277,7 +298,8 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
         for (int i = size - 1; i >= 1; --i) back(i);
     }
 
-    // Layer k's constants, then the node factors of the integrand, as the plain pass has them.
+    // Layer k's constants, then the node factors of the integrand, as the plain pass has them
+    // (the vertical normal and shear stress factors only when a pass reads them).
     const LayerConstants<V> lc = ConstantsOfLayer([R](int c) { return R[c]; }, in.k, in.bottom,
                                                   V::load(in.F1 + u0), V::load(in.F2 + u0));
     const NodeFactors<V> f =
