@@ -37,9 +37,22 @@ struct PassTables {
     Table K0, K1, K1rho;
 };
 
-// Tabulates pass `ps` of the geometry of `pb` at `positions`.
-void TabulatePass(const Problem& pb, const Pass& ps, const PositionList& positions,
-                  PassTables& pt) {
+// Where each position stands to each load: [position * loads + load].
+std::vector<LoadOffset> OffsetsOf(const Problem& pb, const PositionList& positions) {
+    std::vector<LoadOffset> offsets;
+    for (int pi = 0; pi < positions.count; ++pi) {
+        const double x = positions.point[static_cast<size_t>(pi)].x * pb.fl;
+        const double y = positions.point[static_cast<size_t>(pi)].y * pb.fl;
+        for (int li = 0; li < pb.loads; ++li)
+            offsets.push_back(
+                OffsetOf(x - pb.lx[static_cast<size_t>(li)], y - pb.ly[static_cast<size_t>(li)]));
+    }
+    return offsets;
+}
+
+// Tabulates pass `ps` of the geometry of `pb` at the positions of `offsets`.
+void TabulatePass(const Problem& pb, const Pass& ps, int positions,
+                  const std::vector<LoadOffset>& offsets, PassTables& pt) {
     const IntegrationTable& T = IntegrationNodes();
     const IntegrationTable& Wt = IntegrationWeights();
     const int n = pb.n;
@@ -63,12 +76,10 @@ void TabulatePass(const Problem& pb, const Pass& ps, const PositionList& positio
     Table j1(kPadded);
     for (int u = 0; u < kPadded; ++u)
         j1[static_cast<size_t>(u)] = BesselJ1(pt.m[static_cast<size_t>(u)]);
-    for (int pi = 0; pi < positions.count; ++pi) {
-        const double x = positions.point[static_cast<size_t>(pi)].x * pb.fl;
-        const double y = positions.point[static_cast<size_t>(pi)].y * pb.fl;
+    for (int pi = 0; pi < positions; ++pi) {
         for (int li = 0; li < pb.loads; ++li) {
             const auto L = static_cast<size_t>(li);
-            const double rho = OffsetOf(x - pb.lx[L], y - pb.ly[L]).r / pb.a;
+            const double rho = offsets[static_cast<size_t>(pi * pb.loads + li)].r / pb.a;
             for (int u = 0; u < kPadded; ++u) {
                 const auto U = static_cast<size_t>(u);
                 const size_t e = perLoad * L + U * kStride + static_cast<size_t>(pi);
@@ -236,21 +247,12 @@ int GeometryCache::prepare(const LoadSet& loads, const LayerList& layers,
 
         const Problem pb = ConvertProblem(loads, layers, metricUnits);
         const int n = pb.n;
+        d->offsets = OffsetsOf(pb, positions);
         for (int j = 0; j < depths.count; ++j) {
             const DepthPlan dp = PlanDepth(pb, depths.z[static_cast<size_t>(j)]);
             for (int q = 1; q <= dp.passes; ++q) {
                 d->passes.emplace_back();
-                TabulatePass(pb, PassAt(pb, dp, q), positions, d->passes.back());
-            }
-        }
-        d->offsets.resize(static_cast<size_t>(positions.count * pb.loads));
-        for (int pi = 0; pi < positions.count; ++pi) {
-            const double x = positions.point[static_cast<size_t>(pi)].x * pb.fl;
-            const double y = positions.point[static_cast<size_t>(pi)].y * pb.fl;
-            for (int li = 0; li < pb.loads; ++li) {
-                const auto L = static_cast<size_t>(li);
-                d->offsets[static_cast<size_t>(pi * pb.loads + li)] =
-                    OffsetOf(x - pb.lx[L], y - pb.ly[L]);
+                TabulatePass(pb, PassAt(pb, dp, q), positions.count, d->offsets, d->passes.back());
             }
         }
         d->zeroed = ZeroedEntries(n);

@@ -21,10 +21,7 @@ namespace {
 
 struct Case {
     const char* name;
-    LoadSet loads;
-    LayerList layers;
-    PositionList positions;
-    DepthList depths;
+    LayeredSystem s;
 };
 
 // Near-surface and deep passes, one load and two, bonded, slipping and partly bonded interfaces,
@@ -32,50 +29,41 @@ struct Case {
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     {
-        Case c{"dual wheel on three layers", StandardWheel(-16.2), ThreeLayerPavement(), {}, {}};
-        c.loads.count = 2;
-        c.loads.load[1] = {16.2, 0};
-        c.positions = Positions({{0, 0}, {16.2, 0}, {16.2, 10.8}, {40, 5}});
-        c.depths = Depths({0, 10, 25, 45});
-        cases.push_back(c);
+        LayeredSystem s{ThreeLayerPavement(), StandardWheel(-16.2),
+                        Positions({{0, 0}, {16.2, 0}, {16.2, 10.8}, {40, 5}}),
+                        Depths({0, 10, 25, 45})};
+        s.loads.count = 2;
+        s.loads.load[1] = {16.2, 0};
+        cases.push_back({"dual wheel on three layers", s});
     }
     {
-        Case c{"plate over a slipping base", StandardWheel(), {}, {}, {}};
-        c.loads.radius = 15;
-        c.layers.count = 3;
-        c.layers.layer[0] = Layer(10, 3500, 0.30);
-        c.layers.layer[1] = Layer(25, 250, 0.35);
-        c.layers.layer[1].bond = 0;
-        c.layers.layer[2] = Layer(0, 90, 0.40);
-        c.positions = Positions({{0, 0}, {0, 30}, {0, 60}, {0, 120}, {0, 180}});
-        c.depths = Depths({0});
-        cases.push_back(c);
+        LayeredSystem s{
+            {}, StandardWheel(), Positions({{0, 0}, {0, 30}, {0, 60}, {0, 120}}), Depths({0})};
+        s.loads.radius = 15;
+        s.layers.count = 3;
+        s.layers.layer[0] = Layer(10, 3500, 0.30);
+        s.layers.layer[1] = Layer(25, 250, 0.35);
+        s.layers.layer[1].bond = 0;
+        s.layers.layer[2] = Layer(0, 90, 0.40);
+        cases.push_back({"plate over a slipping base", s});
     }
     {
-        Case c{"thin top layer, partial bond", StandardWheel(), {}, {}, {}};
-        c.layers.count = 4;
-        c.layers.layer[0] = Layer(3, 3000, 0.30);
-        c.layers.layer[0].bond = 0.5;
-        c.layers.layer[1] = Layer(15, 400, 0.35);
-        c.layers.layer[2] = Layer(20, 150, 0.35);
-        c.layers.layer[3] = Layer(0, 60, 0.45);
-        c.positions = Positions({{0, 0}, {10.8, 0}, {25, 0}});
-        c.depths = Depths({0.02, 3, 30});
-        cases.push_back(c);
+        LayeredSystem s{
+            {}, StandardWheel(), Positions({{0, 0}, {10.8, 0}, {25, 0}}), Depths({0.02, 3, 30})};
+        s.layers.count = 4;
+        s.layers.layer[0] = Layer(3, 3000, 0.30);
+        s.layers.layer[0].bond = 0.5;
+        s.layers.layer[1] = Layer(15, 400, 0.35);
+        s.layers.layer[2] = Layer(20, 150, 0.35);
+        s.layers.layer[3] = Layer(0, 60, 0.45);
+        cases.push_back({"thin top layer, partial bond", s});
     }
     return cases;
 }
 
-std::vector<EngineIsa> AvailableIsas() {
-    std::vector<EngineIsa> v;
-    for (EngineIsa i : {EngineIsa::Scalar, EngineIsa::Avx2, EngineIsa::Avx512})
-        if (EngineIsaAvailable(i)) v.push_back(i);
-    return v;
-}
-
-bool SameBits(const ResponseGrid& a, const ResponseGrid& b, const Case& c) {
-    for (int j = 0; j < c.depths.count; ++j)
-        for (int pi = 0; pi < c.positions.count; ++pi)
+bool SameBits(const ResponseGrid& a, const ResponseGrid& b, const LayeredSystem& s) {
+    for (int j = 0; j < s.depths.count; ++j)
+        for (int pi = 0; pi < s.positions.count; ++pi)
             for (int f = 0; f < kFields; ++f)
                 if (std::bit_cast<std::uint64_t>(Fields(a.at[j][pi])[f]) !=
                     std::bit_cast<std::uint64_t>(Fields(b.at[j][pi])[f]))
@@ -88,17 +76,23 @@ struct Solved {
     int code = -1;
 };
 
-Solved Plain(const Case& c, const StoppingRule& rule) {
-    Solved s;
-    s.code = SolvePlain(c.loads, c.layers, c.positions, c.depths, *s.grid, true, rule);
-    return s;
+Solved Plain(const LayeredSystem& s, const StoppingRule& rule) {
+    Solved r;
+    r.code = SolvePlain(s.loads, s.layers, s.positions, s.depths, *r.grid, true, rule);
+    return r;
 }
 
-Solved Cached(const Case& c, const GeometryCache& cache, SolveWorkspace& ws,
+Solved Cached(const LayeredSystem& s, const GeometryCache& cache, SolveWorkspace& ws,
               const StoppingRule& rule) {
-    Solved s;
-    s.code = SolveCached(cache, ws, c.loads, c.layers, c.positions, c.depths, *s.grid, true, rule);
-    return s;
+    Solved r;
+    r.code = SolveCached(cache, ws, s.loads, s.layers, s.positions, s.depths, *r.grid, true, rule);
+    return r;
+}
+
+GeometryCache Prepared(const LayeredSystem& s) {
+    GeometryCache cache;
+    EXPECT_EQ(cache.prepare(s.loads, s.layers, s.positions, s.depths, true), 0);
+    return cache;
 }
 
 struct RuleChange {
@@ -120,22 +114,22 @@ TEST(StoppingRule, ChangedInItsOnePlaceMovesBothSolvesAlike) {
         rc.change(changed);
         int movedCases = 0;
         for (const Case& c : cases) {
-            const Solved before = Plain(c, kStoppingRule);
-            const Solved after = Plain(c, changed);
+            const Solved before = Plain(c.s, kStoppingRule);
+            const Solved after = Plain(c.s, changed);
             ASSERT_EQ(before.code, 0) << c.name;
             ASSERT_EQ(after.code, 0) << rc.what << ", " << c.name;
-            const bool plainMoved = !SameBits(*before.grid, *after.grid, c);
+            const bool plainMoved = !SameBits(*before.grid, *after.grid, c.s);
             movedCases += plainMoved;
-            GeometryCache cache;
-            ASSERT_EQ(cache.prepare(c.loads, c.layers, c.positions, c.depths, true), 0);
-            for (EngineIsa isa : AvailableIsas()) {
+            const GeometryCache cache = Prepared(c.s);
+            for (EngineIsa isa : {EngineIsa::Scalar, EngineIsa::Avx2, EngineIsa::Avx512}) {
+                if (!EngineIsaAvailable(isa)) continue;
                 SolveWorkspace ws(isa);
-                const Solved cachedBefore = Cached(c, cache, ws, kStoppingRule);
-                const Solved cachedAfter = Cached(c, cache, ws, changed);
+                const Solved cachedBefore = Cached(c.s, cache, ws, kStoppingRule);
+                const Solved cachedAfter = Cached(c.s, cache, ws, changed);
                 ASSERT_EQ(cachedAfter.code, 0);
-                EXPECT_TRUE(SameBits(*after.grid, *cachedAfter.grid, c))
+                EXPECT_TRUE(SameBits(*after.grid, *cachedAfter.grid, c.s))
                     << rc.what << ", " << c.name << ": the cached solve did not follow the rule";
-                EXPECT_EQ(!SameBits(*cachedBefore.grid, *cachedAfter.grid, c), plainMoved)
+                EXPECT_EQ(!SameBits(*cachedBefore.grid, *cachedAfter.grid, c.s), plainMoved)
                     << rc.what << ", " << c.name;
             }
         }
@@ -146,19 +140,17 @@ TEST(StoppingRule, ChangedInItsOnePlaceMovesBothSolvesAlike) {
 
 TEST(StoppingRule, PublicSolvesUseTheEngineRule) {
     for (const Case& c : Cases()) {
-        const Solved rule = Plain(c, kStoppingRule);
+        const Solved rule = Plain(c.s, kStoppingRule);
         Solved plain, cached;
-        plain.code =
-            SolveLinearElastic(c.loads, c.layers, c.positions, c.depths, *plain.grid, true);
-        GeometryCache cache;
-        ASSERT_EQ(cache.prepare(c.loads, c.layers, c.positions, c.depths, true), 0);
+        plain.code = SolveLinearElastic(c.s, *plain.grid, true);
+        const GeometryCache cache = Prepared(c.s);
         SolveWorkspace ws;
-        cached.code = SolveLinearElastic(cache, ws, c.loads, c.layers, c.positions, c.depths,
-                                         *cached.grid, true);
+        cached.code = SolveLinearElastic(cache, ws, c.s.loads, c.s.layers, c.s.positions,
+                                         c.s.depths, *cached.grid, true);
         EXPECT_EQ(plain.code, rule.code);
         EXPECT_EQ(cached.code, rule.code);
-        EXPECT_TRUE(SameBits(*plain.grid, *rule.grid, c)) << c.name;
-        EXPECT_TRUE(SameBits(*cached.grid, *rule.grid, c)) << c.name;
+        EXPECT_TRUE(SameBits(*plain.grid, *rule.grid, c.s)) << c.name;
+        EXPECT_TRUE(SameBits(*cached.grid, *rule.grid, c.s)) << c.name;
     }
 }
 
