@@ -217,7 +217,7 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     const int size = 4 * n;
     V* A = S.entry;
     V* R = S.rhs;
-    auto at = [A, size](int row, int col) -> V& { return A[(row - 1) * size + (col - 1)]; };
+    auto at = [=](int row, int col) -> V& { return A[(row - 1) * size + (col - 1)]; };
     const V m = V::load(in.m + u0);
     const V zero = V::set(0.0);
     const V one = V::set(1.0);
