@@ -1,7 +1,9 @@
 #pragma once
 // The steps of the layered solution that the plain solve and the lane kernel share, each defined
 // once: the integration's node count and stopping rule, the rows of the boundary-condition
-// system, its band and the part of its elimination that only the upper layers decide.
+// system, its band and the part of its elimination that only the upper layers decide, layer k's
+// constants, the node factors of the integrand, a node's contributions at a position and their
+// sums. (The scalar pieces both solves share are in solution_parts.h.)
 //
 // The templates take V = double in the plain solve and a vector of lanes in the kernel (lane by
 // lane + - * / and unary -, V::set(x)): every lane then performs the plain solve's operations in
