@@ -319,6 +319,19 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
     StoreFlags(failed, V::kLanes, out.failed + u0);
 }
 
+// Node u's factors as the integration reads them: those of the vertical normal and shear stress
+// only where the pass reads them (SolveNodeGroup stores them only then).
+inline NodeFactors<double> FactorsOfNode(const PassInput& in, const NodeTerms& nt, int u) {
+    NodeFactors<double> f = {in.m[u], nt.Pw[u], 0,        nt.Pdw[u], nt.twoNuM[u], nt.Us[u],
+                             0,       nt.Ar[u], nt.At[u], 0,         nt.Aw[u]};
+    if (in.normal) {
+        f.Pwm = nt.Pwm[u];
+        f.Az = nt.Az[u];
+        f.Atrz = nt.Atrz[u];
+    }
+    return f;
+}
+
 // The integration of positions p0 .. p0 + lanes - 1 (those below in.positions) under load li;
 // the nodes it reaches are solved S::kLanes at a time.
 template <class V, class M, class S, class SM, int N>
@@ -348,10 +361,8 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
         const V K0 = V::load(K0s + u * stride);
         const V K1 = V::load(K1s + u * stride);
         const V K1rho = V::load(K1rhos + u * stride);
-        const NodeFactors<double> f = {in.m[u],      nt.Pw[u],   nt.Pwm[u], nt.Pdw[u],
-                                       nt.twoNuM[u], nt.Us[u],   nt.Az[u],  nt.Ar[u],
-                                       nt.At[u],     nt.Atrz[u], nt.Aw[u]};
-        const Contributions<V> d = ContributionsOf(f, K0, K1, K1rho, in.normal);
+        const Contributions<V> d =
+            ContributionsOf(FactorsOfNode(in, nt, u), K0, K1, K1rho, in.normal);
         Accumulate(sum, d, in.normal,
                    [active](V old, V updated) { return select(active, updated, old); });
         if (l <= in.L0) {
@@ -362,12 +373,16 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
             if (!active.any()) break;
         }
     }
-    const V* parts[6] = {&sum.Sz, &sum.Sr, &sum.St, &sum.Trz, &sum.U, &sum.W};
-    double lane[6][kKernelMaxLanes];
-    for (int q = 0; q < 6; ++q) parts[q]->store(lane[q]);
+    double Sz[kKernelMaxLanes], Sr[kKernelMaxLanes], St[kKernelMaxLanes];
+    double Trz[kKernelMaxLanes], U[kKernelMaxLanes], W[kKernelMaxLanes];
+    sum.Sz.store(Sz);
+    sum.Sr.store(Sr);
+    sum.St.store(St);
+    sum.Trz.store(Trz);
+    sum.U.store(U);
+    sum.W.store(W);
     for (int j = 0; j < lanes && p0 + j < in.positions; ++j)
-        sums[li * in.stride + p0 + j] = {lane[0][j], lane[1][j], lane[2][j],
-                                         lane[3][j], lane[4][j], lane[5][j]};
+        sums[li * in.stride + p0 + j] = {Sz[j], Sr[j], St[j], Trz[j], U[j], W[j]};
     return 0;
 }
 
