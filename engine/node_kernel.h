@@ -321,10 +321,12 @@ void SolveNodeGroup(const PassInput& in, NodeTerms& out, int u0) {
 
 // Node u's factors as the integration reads them: those of the vertical normal and shear stress
 // only where the pass reads them (SolveNodeGroup stores them only then).
-inline NodeFactors<double> FactorsOfNode(const PassInput& in, const NodeTerms& nt, int u) {
+template <bool Normal>
+[[gnu::always_inline]] inline NodeFactors<double> FactorsOfNode(const PassInput& in,
+                                                                const NodeTerms& nt, int u) {
     NodeFactors<double> f = {in.m[u], nt.Pw[u], 0,        nt.Pdw[u], nt.twoNuM[u], nt.Us[u],
                              0,       nt.Ar[u], nt.At[u], 0,         nt.Aw[u]};
-    if (in.normal) {
+    if (Normal) {
         f.Pwm = nt.Pwm[u];
         f.Az = nt.Az[u];
         f.Atrz = nt.Atrz[u];
@@ -333,8 +335,8 @@ inline NodeFactors<double> FactorsOfNode(const PassInput& in, const NodeTerms& n
 }
 
 // The integration of positions p0 .. p0 + lanes - 1 (those below in.positions) under load li;
-// the nodes it reaches are solved S::kLanes at a time.
-template <class V, class M, class S, class SM, int N>
+// the nodes it reaches are solved S::kLanes at a time. Normal: in.normal, known when compiling.
+template <class V, class M, class S, class SM, int N, bool Normal>
 int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
                    Contributions<double>* sums) {
     const int lanes = V::kLanes;
@@ -362,8 +364,8 @@ int IntegrateGroup(const PassInput& in, NodeTerms& nt, int li, int p0,
         const V K1 = V::load(K1s + u * stride);
         const V K1rho = V::load(K1rhos + u * stride);
         const Contributions<V> d =
-            ContributionsOf(FactorsOfNode(in, nt, u), K0, K1, K1rho, in.normal);
-        Accumulate(sum, d, in.normal,
+            ContributionsOf(FactorsOfNode<Normal>(in, nt, u), K0, K1, K1rho, Normal);
+        Accumulate(sum, d, Normal,
                    [active](V old, V updated) { return select(active, updated, old); });
         if (l <= in.L0) {
             CheckNegligible(d, in.near, stressLimit, dispLimit, [&c, zero, oneV](V v, V threshold) {
@@ -397,9 +399,12 @@ int RunPassN(const PassInput& in, NodeTerms& nt, PassSums& out) {
         nt.scratchSize = 4 * n;
     }
     for (int li = 0; li < in.loads; ++li)
-        for (int p0 = 0; p0 < in.positions; p0 += V::kLanes)
-            if (int rc = IntegrateGroup<V, M, S, SM, N>(in, nt, li, p0, out.sums); rc != 0)
-                return rc;
+        for (int p0 = 0; p0 < in.positions; p0 += V::kLanes) {
+            const int rc = in.normal
+                               ? IntegrateGroup<V, M, S, SM, N, true>(in, nt, li, p0, out.sums)
+                               : IntegrateGroup<V, M, S, SM, N, false>(in, nt, li, p0, out.sums);
+            if (rc != 0) return rc;
+        }
     return 0;
 }
 
