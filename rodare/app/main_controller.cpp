@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <memory>
+#include <optional>
 
 #include "common/data_files.h"
 #include "rodare/analysis/kelo_export.h"
@@ -43,6 +44,7 @@ MainController::MainController(Prompter& prompter, RunMonitor& monitor, const Li
       m_analysis(std::make_unique<AnalysisController>(m_project, m_parameters, m_results, prompter,
                                                       monitor, m_view.get())) {
     m_results.resetForNewProject();
+    m_history.reset(editState());
 }
 
 MainController::~MainController() = default;
@@ -165,6 +167,7 @@ bool MainController::resetProject(int mode) {
     m_untitled = true;
     m_filePath.clear();
     m_analysis->projectReplaced();
+    startHistory();
     emit resultsReset();
     emit projectReplaced();
     showPage(PageStructure);
@@ -196,6 +199,7 @@ bool MainController::importBackAnalysis(const QString& path) {
     const BackAnalysisImport result =
         ImportBackAnalysis(m_project, *m_library, UserIdentity::fromSettings(), m_prompter, path);
     m_analysis->projectReplaced();
+    startHistory();
     emit resultsReset();
     if (result == BackAnalysisImport::LibraryFatal) m_fatal = true;
     emit projectReplaced();
@@ -246,6 +250,7 @@ bool MainController::openProjectPath(const QString& given) {
         m_project.materialAddedOnLoad = false;
         saveProject();
     }
+    startHistory();
     return true;
 }
 
@@ -311,6 +316,7 @@ bool MainController::selectPage(int page) {
 
 int MainController::design() {
     const int code = m_analysis->design();
+    m_history.rebase(editState());
     emit projectReloaded();
     emit stateChanged();
     return code;
@@ -318,6 +324,7 @@ int MainController::design() {
 
 int MainController::evaluate() {
     const int code = m_analysis->evaluate();
+    m_history.rebase(editState());
     emit projectReloaded();
     emit stateChanged();
     return code;
@@ -344,8 +351,40 @@ void MainController::restoreLibrary() {
 }
 
 void MainController::projectChanged() {
+    m_history.record(editState());
     m_analysis->projectChanged();
     emit stateChanged();
 }
+
+// --- undo and redo -------------------------------------------------------------------------------
+
+void MainController::putEditState(const EditState& state) {
+    m_project = state.project;
+    m_parameters = state.parameters;
+    m_analysis->projectChanged();
+    // The results of the last run are not the project's any more.
+    if (m_page == PageResults) showPage(PageStructure);
+    emit projectReloaded();
+    emit stateChanged();
+}
+
+bool MainController::undo() {
+    const std::optional<EditState> state = m_history.undo(editState());
+    if (!state) return false;
+    putEditState(*state);
+    return true;
+}
+
+bool MainController::redo() {
+    const std::optional<EditState> state = m_history.redo(editState());
+    if (!state) {
+        emit stateChanged();  // an edit not yet recorded may have ended the redo steps
+        return false;
+    }
+    putEditState(*state);
+    return true;
+}
+
+void MainController::startHistory() { m_history.reset(editState()); }
 
 }  // namespace rodare

@@ -15,6 +15,7 @@
 #include "rodare/analysis/analysis_controller.h"
 #include "rodare/analysis/analysis_parameters.h"
 #include "rodare/analysis/analysis_results.h"
+#include "rodare/app/edit_history.h"
 #include "rodare/project/library_paths.h"
 #include "rodare/project/materials_library.h"
 #include "rodare/project/project.h"
@@ -79,6 +80,14 @@ class MainController : public QObject {
     // After a fatal library error the program must end (the user has been told).
     bool fatal() const { return m_fatal; }
 
+    // --- undo and redo -----------------------------------------------------------------------
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // Ctrl+Z and Ctrl+Y: the project and the calibration as they were before the last edit, or
+    // again after it; as any edit, the project is then changed and not analysed.
+    bool undo();
+    bool redo();
+
     // --- commands ----------------------------------------------------------------------------
     // Library check, a new pavement project, then the file named on the command line (quotes
     // removed) if any. False when the library is unusable: the program ends.
@@ -142,6 +151,10 @@ class MainController : public QObject {
     bool resetProject(int mode);
     void showPage(int page);
     void fileOpenError();
+    EditState editState() const { return {m_project, m_parameters}; }
+    void putEditState(const EditState& state);
+    // A project in place of the last one: no steps to undo.
+    void startHistory();
 
     Prompter& m_prompter;
     RunMonitor& m_monitor;
@@ -162,6 +175,7 @@ class MainController : public QObject {
     void storeRecent(const QStringList& files);
     QString m_reportPath;
     bool m_fatal = false;
+    EditHistory m_history;
 };
 
 }  // namespace rodare

@@ -83,6 +83,16 @@ void Modelos::refresh() {
     buildView();
 }
 
+void Modelos::reload() {
+    const int view = m_view;
+    refresh();
+    if (view == ModelsController::CalibrationView) return;
+    QTreeWidgetItem* root = m_tree->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toInt() == view)
+            m_tree->setCurrentItem(root->child(i));
+}
+
 void Modelos::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     refresh();

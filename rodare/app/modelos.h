@@ -41,6 +41,9 @@ class Modelos : public QWidget {
   public slots:
     // Rebuilds the tree from the project and selects the calibration root.
     void refresh();
+    // The project or the calibration changed under the page (a run, an undo): the tree again,
+    // on the view shown when its layer still exists.
+    void reload();
 
   signals:
     // The calibration or a layer's model switch was edited (the main window's NotifyChanged).

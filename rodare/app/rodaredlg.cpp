@@ -21,6 +21,7 @@
 #include "common/ptbr.h"
 #include "rodare/project/rodare_texts.h"
 #include "rodare/app/estrutura.h"
+#include "rodare/app/structure_controller.h"
 #include "rodare/app/fatorveiculodlg.h"
 #include "rodare/app/help_window.h"
 #include "rodare/app/modelos.h"
@@ -77,6 +78,13 @@ bool IsWindowKey(const QKeyEvent* k, const QWidget* target) {
         case Qt::Key_F3:
             return mods == Qt::NoModifier || (k->key() == Qt::Key_F1 && mods == Qt::AltModifier);
         case Qt::Key_A:
+            return mods == Qt::ControlModifier && !IsTextField(target);
+        // A text field undoes its own typing; elsewhere the keys undo the project's edits.
+        case Qt::Key_Z:
+            return (mods == Qt::ControlModifier ||
+                    mods == (Qt::ControlModifier | Qt::ShiftModifier)) &&
+                   !IsTextField(target);
+        case Qt::Key_Y:
             return mods == Qt::ControlModifier && !IsTextField(target);
         case Qt::Key_B:
         case Qt::Key_N:
@@ -224,6 +232,13 @@ void CRodareDlg::buildMenu() {
     add(file, "exit", rodare::ProgramText(rodare::TextMenuExit), {}, [this] { close(); });
 
     QMenu* edit = bar->addMenu(rodare::ProgramText(rodare::TextMenuEdit));
+    m_undo = add(edit, "undo", rodare::ProgramText(rodare::TextMenuUndo),
+                 QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { onUndo(false); });
+    m_redo = add(edit, "redo", rodare::ProgramText(rodare::TextMenuRedo),
+                 QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { onUndo(true); });
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     add(edit, "showStructure", rodare::ProgramText(rodare::TextMenuStructure), {},
         [&c] { c.selectPage(rodare::PageStructure); });
     add(edit, "showModels", rodare::ProgramText(rodare::TextMenuModels), {},
@@ -309,12 +324,29 @@ void CRodareDlg::paintState() {
     }
     m_status->setText(2, m_controller.statusModeText());
     if (!m_controller.analysed() && !m_monitor.running()) m_status->setProgressValue(0);
+    m_undo->setEnabled(m_controller.canUndo());
+    m_redo->setEnabled(m_controller.canRedo());
+}
+
+void CRodareDlg::onUndo(bool redo) {
+    if (m_monitor.running()) return;
+    // A value typed but not yet committed is an edit of its own, the first to be undone.
+    commitPendingEdits();
+    // The traffic grid hands its value over queued: it must reach the project first.
+    QCoreApplication::sendPostedEvents(&m_structure->controller(), QEvent::MetaCall);
+    redo ? m_controller.redo() : m_controller.undo();
+}
+
+void CRodareDlg::commitPendingEdits() {
+    m_structure->layerTable()->commitEdit();
+    m_structure->trafficGrid()->commitEdit();
+    m_structure->layerGrid()->commitEdit();
 }
 
 void CRodareDlg::refreshPages() {
     m_structure->refresh();
     m_models->setProject(&m_controller.project());
-    m_models->refresh();
+    m_models->reload();
 }
 
 void CRodareDlg::showPage(int page) {
@@ -338,9 +370,7 @@ void CRodareDlg::onProjectChanged() { m_controller.projectChanged(); }
 void CRodareDlg::runAnalysis(bool design) {
     if (m_monitor.running()) return;
     // A value typed but not yet committed counts in the run, as it would after a click elsewhere.
-    m_structure->layerTable()->commitEdit();
-    m_structure->trafficGrid()->commitEdit();
-    m_structure->layerGrid()->commitEdit();
+    commitPendingEdits();
     m_monitor.begin();
     const int code = design ? m_controller.design() : m_controller.evaluate();
     m_monitor.end();

@@ -66,6 +66,8 @@ class CRodareDlg : public QDialog {
     void refreshPages();
     void showAbout();
     void runAnalysis(bool design);
+    void onUndo(bool redo);
+    void commitPendingEdits();
 
     QtPrompter m_prompter;
     WindowRunMonitor m_monitor;
@@ -79,6 +81,8 @@ class CRodareDlg : public QDialog {
     HelpWindow* m_help = nullptr;
     QMenu* m_projectMenu = nullptr;
     QAction* m_recentSeparator = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QList<QAction*> m_recentActions;
     bool m_showingPage = false;
     bool m_sizeFixed = false;

@@ -434,5 +434,8 @@ constexpr int TextUnknownMode = 30515;
 constexpr int TextDataAfterProject = 30516;
 // A back-analysis layer whose kind names no material (%s the kind, %d the layer).
 constexpr int TextBackAnalysisUnknownKind = 30517;
+// Undo and redo.
+constexpr int TextMenuUndo = 30700;
+constexpr int TextMenuRedo = 30701;
 
 }  // namespace rodare

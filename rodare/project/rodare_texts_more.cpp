@@ -358,6 +358,8 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextBackAnalysisUnknownKind,
          "O material \"%s\" da camada %d não corresponde a nenhum material do Rodare.\nA camada "
          "será importada como camada asfáltica."},
+        {TextMenuUndo, "&Desfazer"},
+        {TextMenuRedo, "Re&fazer"},
     };
     return kEntries;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -510,4 +511,73 @@ TEST(MainController, TheTitleIsTheCaptionAndTheFileName) {
     ASSERT_TRUE(s.c.save());
     EXPECT_EQ(s.c.windowTitle(),
               QStringLiteral("Rodare - v.1.1.5.0 - dezembro/2020 - trecho 2.pvt"));
+}
+
+namespace {
+
+QByteArray Bytes(const Project& p) {
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WriteProjectFile(p, b));
+    return b.data();
+}
+
+}  // namespace
+
+// Undo gives the project and the calibration back as they were, whatever page changed them, and
+// leaves the project changed and not analysed; nothing goes back past the opening.
+TEST(MainController, UndoAndRedoPutBackTheProjectAndTheCalibration) {
+    Shell s;
+    const QString copy = s.file("obra.pvt");
+    ASSERT_TRUE(QFile::copy(ProjectData("two_layers_v1100.pvt"), copy));
+    ASSERT_TRUE(s.c.startUp(copy));
+    const QByteArray opened = Bytes(s.c.project());
+    const AnalysisParameters calibration = s.c.parameters();
+    EXPECT_FALSE(s.c.canUndo());
+
+    s.c.project().layers[0].thickness = 12.5;
+    s.c.projectChanged();
+    const QByteArray thicker = Bytes(s.c.project());
+    ASSERT_NE(thicker, opened);
+    ASSERT_TRUE(s.c.parameters().set(ParamRutCv, QStringLiteral("30")));
+    s.c.projectChanged();
+    ASSERT_EQ(s.c.evaluate(), 0) << s.prompter.texts().join(u'|').toStdString();
+    ASSERT_TRUE(s.c.analysed());
+
+    QSignalSpy reloaded(&s.c, &MainController::projectReloaded);
+    ASSERT_TRUE(s.c.undo());
+    EXPECT_EQ(reloaded.count(), 1);
+    EXPECT_EQ(s.c.parameters(), calibration);
+    EXPECT_EQ(Bytes(s.c.project()), thicker);
+    EXPECT_FALSE(s.c.analysed());
+    EXPECT_TRUE(s.c.modified());
+    EXPECT_TRUE(s.c.summary().isEmpty());
+    ASSERT_TRUE(s.c.undo());
+    EXPECT_EQ(Bytes(s.c.project()), opened);
+    EXPECT_FALSE(s.c.canUndo());
+    EXPECT_FALSE(s.c.undo());
+
+    ASSERT_TRUE(s.c.redo());
+    ASSERT_TRUE(s.c.redo());
+    EXPECT_EQ(s.c.parameters().value(ParamRutCv), QStringLiteral("30"));
+    EXPECT_EQ(Bytes(s.c.project()), thicker);
+    EXPECT_FALSE(s.c.redo());
+
+    // A new project has nothing to undo.
+    s.prompter.answers = {Prompter::Answer::No};
+    ASSERT_TRUE(s.c.newPavement());
+    EXPECT_FALSE(s.c.canUndo());
+    EXPECT_FALSE(s.c.canRedo());
+}
+
+// An undo from the results page goes back to the structure: the results are not the project's.
+TEST(MainController, AnUndoLeavesTheResultsPage) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    s.c.project().traffic.vmd = 2000;
+    s.c.projectChanged();
+    ASSERT_EQ(s.c.evaluate(), 0);
+    ASSERT_TRUE(s.c.selectPage(PageResults));
+    ASSERT_TRUE(s.c.undo());
+    EXPECT_EQ(s.c.currentPage(), PageStructure);
 }

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWindow>
+#include <QComboBox>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -43,11 +44,15 @@
 #include "rodare/app/help_window.h"
 #include "rodare/app/splash_window.h"
 #include "rodare/app/plangrafs.h"
+#include "rodare/app/propmateriais.h"
 #include "rodare/app/report_preview.h"
+#include "rodare/project/project_file.h"
+#include "rodare/project/rodare_texts.h"
 #include "rodare/project/tests/test_library.h"
 #include "widgets/property_grid.h"
 #include "widgets/status_line.h"
 #include "widgets/tests/dialog_watch.h"
+#include "widgets/tests/typed_numbers_in_property_grid.h"
 
 using namespace rodare;
 using rodare::testing::TestLibrary;
@@ -722,7 +727,7 @@ TEST(RodareWindow, TheHelpPageNamesTheMenusTheWindowHas) {
     QSet<QStringList> commands;
     for (const QAction* top : bar->actions())
         if (top->menu()) CollectMenuPaths(top->menu(), {MenuLabel(top)}, &commands);
-    ASSERT_EQ(commands.size(), 16);
+    ASSERT_EQ(commands.size(), 18);
     EXPECT_TRUE(commands.contains({"Projeto", "Reforço", "Importar Retroanálise"}));
 
     // The page as shipped, from the source tree.
@@ -740,4 +745,128 @@ TEST(RodareWindow, TheHelpPageNamesTheMenusTheWindowHas) {
     }
     for (const QStringList& c : commands)
         EXPECT_TRUE(named.contains(c)) << "the page does not name " << c.join(" > ").toStdString();
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Ctrl+B (the project has its file) and the bytes it wrote.
+QByteArray SaveAndRead(Window& w, const QString& path) {
+    QTest::keyClick(w.dlg.structurePage()->layerTable(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(w.dlg.controller().modified());
+    return FileBytes(path);
+}
+
+void KeyOnTable(Window& w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QTest::keyClick(w.dlg.structurePage()->layerTable(), key, mods);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// A traffic value typed in the grid, a thickness typed in the table, a material chosen in the
+// family selector (with its question and the material editor): Ctrl+Z takes them back one by one
+// to the very file the project was, Ctrl+Y brings them again; after F3 an undo leaves the project
+// not analysed.
+TEST(RodareWindow, UndoAndRedoGiveBackTheProjectExactly) {
+    Window w;
+    const QString path = w.work.filePath(QStringLiteral("obra.pvt"));
+    ASSERT_TRUE(WriteProjectFile(w.dlg.controller().project(), path));
+    ASSERT_TRUE(w.dlg.controller().openProjectPath(path));
+    QAction* undo = w.dlg.action(QStringLiteral("undo"));
+    QAction* redo = w.dlg.action(QStringLiteral("redo"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    const QByteArray opened = SaveAndRead(w, path);
+
+    PropertyGrid* traffic = w.dlg.structurePage()->trafficGrid();
+    TypeIntoItem(*traffic, TextVmd, QStringLiteral("2500"));
+    ASSERT_DOUBLE_EQ(w.dlg.controller().project().traffic.vmd, 2500);
+    EXPECT_TRUE(undo->isEnabled());
+    const QByteArray vmd = SaveAndRead(w, path);
+
+    CTabela* table = w.dlg.structurePage()->layerTable();
+    QLineEdit* cell = TypeIntoCell(table, 1, 3, QStringLiteral("12,5"));
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(w.dlg.controller().project().layers[0].thickness, 12.5);
+    const QByteArray thickness = SaveAndRead(w, path);
+
+    DialogWatch dialogs;
+    dialogs.answer = [](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Sim")) return b->click();
+        }
+        // The material editor: the new family's first material of the library, then OK.
+        auto* editor = qobject_cast<PropMateriais*>(d);
+        if (!editor || editor->materialList()->topLevelItemCount() < 2) return d->reject();
+        QTreeWidget* list = editor->materialList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(1)).center());
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+    };
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->cellRect(2, 1).center());
+    QComboBox* family = w.dlg.structurePage()->familySelector();
+    ASSERT_TRUE(family->isVisible());
+    const int bgtc = family->findData(FamilyBgtc);
+    ASSERT_GE(bgtc, 0);
+    const int from = family->currentIndex();
+    for (int i = 0; i < std::abs(bgtc - from); ++i)
+        QTest::keyClick(family->view(), bgtc > from ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(family->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.dlg.controller().project().layers[1].family, FamilyBgtc);
+    EXPECT_EQ(w.dlg.controller().project().layers[1].system, SystemLibrary);
+    EXPECT_EQ(dialogs.titles.size(), 2) << dialogs.titles.join(u'|').toStdString();
+    w.dlg.activateWindow();  // the offscreen platform does not give the activation back
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    const QByteArray material = SaveAndRead(w, path);
+    ASSERT_NE(material, thickness);
+    ASSERT_NE(thickness, vmd);
+    ASSERT_NE(vmd, opened);
+
+    QTest::keyClick(&w.dlg, Qt::Key_F3);
+    ASSERT_TRUE(w.dlg.controller().analysed());
+    // The new family and the editor's material are one step.
+    KeyOnTable(w, Qt::Key_Z);
+    EXPECT_FALSE(w.dlg.controller().analysed());
+    EXPECT_TRUE(w.dlg.controller().modified());
+    EXPECT_TRUE(w.dlg.structurePage()->summaryBox()->toPlainText().isEmpty());
+    EXPECT_EQ(table->model()->text(2, 1), QStringLiteral("MATERIAL GRANULAR"));
+    EXPECT_EQ(SaveAndRead(w, path), thickness);
+    KeyOnTable(w, Qt::Key_Z);
+    EXPECT_EQ(table->model()->text(1, 3), QStringLiteral("10,0"));
+    EXPECT_EQ(SaveAndRead(w, path), vmd);
+    undo->trigger();  // the menu's item
+    EXPECT_EQ(traffic->value(TextVmd), QStringLiteral("1370")) << "the grid shows it too";
+    EXPECT_EQ(SaveAndRead(w, path), opened);
+    EXPECT_FALSE(undo->isEnabled());
+    KeyOnTable(w, Qt::Key_Z);
+    EXPECT_EQ(SaveAndRead(w, path), opened) << "nothing before the opening";
+
+    KeyOnTable(w, Qt::Key_Y);
+    EXPECT_EQ(SaveAndRead(w, path), vmd);
+    redo->trigger();
+    EXPECT_EQ(SaveAndRead(w, path), thickness);
+    KeyOnTable(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(SaveAndRead(w, path), material);
+    EXPECT_FALSE(redo->isEnabled());
+
+    // A new edit after an undo ends the steps to redo.
+    KeyOnTable(w, Qt::Key_Z);
+    QLineEdit* again = TypeIntoCell(table, 1, 3, QStringLiteral("14"));
+    ASSERT_NE(again, nullptr);
+    QTest::keyClick(again, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(redo->isEnabled());
+    KeyOnTable(w, Qt::Key_Z);
+    EXPECT_EQ(SaveAndRead(w, path), thickness);
 }

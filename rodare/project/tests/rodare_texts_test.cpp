@@ -617,6 +617,8 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {TextBackAnalysisUnknownKind,
          "O material \"%s\" da camada %d não corresponde a nenhum material do Rodare.\nA camada "
          "será importada como camada asfáltica."},
+        {30700, "&Desfazer"},
+        {30701, "Re&fazer"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
