@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     // The picture comes after the start-up checks: it would hide their questions (a damaged
     // library, a backup to take back) and, while they wait, could not be clicked away.
     if (!dlg.startUp(args.join(u' '))) return 1;
-    SplashWindow* splash = args.isEmpty() ? new SplashWindow : nullptr;
+    // Nor does it cover a project just taken back after a crash.
+    SplashWindow* splash =
+        args.isEmpty() && !dlg.controller().modified() ? new SplashWindow : nullptr;
     dlg.show();
     if (splash) {
         splash->showCentred();

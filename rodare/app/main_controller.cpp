@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -45,9 +46,11 @@ MainController::MainController(Prompter& prompter, RunMonitor& monitor, const Li
                                                       monitor, m_view.get())) {
     m_results.resetForNewProject();
     m_history.reset(editState());
+    connect(&m_autosaveTimer, &QTimer::timeout, this, &MainController::autosaveNow);
 }
 
-MainController::~MainController() = default;
+// The program's normal end: the copy of the unsaved project is not needed any more.
+MainController::~MainController() { removeAutosave(); }
 
 QString MainController::windowCaption() {
     return ProgramText(TextWindowCaption) + ProgramText(TextVersion);
@@ -60,23 +63,25 @@ QString MainController::windowTitle() const {
 
 namespace {
 const QString kRecentKey = QStringLiteral("ArquivosRecentes");
+const QString kAutosaveIntervalKey = QStringLiteral("Recuperacao/Intervalo");
+constexpr int kAutosaveSeconds = 120;
+
+std::unique_ptr<QSettings> OpenSettings(const QString& file) {
+    return file.isEmpty() ? std::make_unique<QSettings>()
+                          : std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
 }  // namespace
 
 QStringList MainController::recentFiles() const {
-    const std::unique_ptr<QSettings> s =
-        m_settingsFile.isEmpty()
-            ? std::make_unique<QSettings>()
-            : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> s = OpenSettings(m_settingsFile);
     QStringList files = s->value(kRecentKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, MaxRecentFiles);
 }
 
 void MainController::storeRecent(const QStringList& files) {
-    const std::unique_ptr<QSettings> s =
-        m_settingsFile.isEmpty()
-            ? std::make_unique<QSettings>()
-            : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> s = OpenSettings(m_settingsFile);
     s->setValue(kRecentKey, files.mid(0, MaxRecentFiles));
     s->sync();
     emit recentFilesChanged();
@@ -138,10 +143,12 @@ bool MainController::startUp(const QString& commandLine) {
         return false;
     }
     if (!resetProject(ModeNewPavement)) return false;
+    const bool recovered = offerLeftBehind();
     QString path = commandLine;
     path.remove(u'"');
     path = path.trimmed();
-    if (!path.isEmpty()) openProjectPath(path);
+    // After a recovered project the file named too comes as any other: the save question first.
+    if (!path.isEmpty() && !m_fatal && (!recovered || askToSave())) openProjectPath(path);
     return !m_fatal;
 }
 
@@ -287,11 +294,16 @@ bool MainController::saveProject() {
     m_untitled = false;
     rememberRecent(m_filePath);
     m_analysis->projectSaved();
+    removeAutosave();
     emit stateChanged();
     return true;
 }
 
-bool MainController::requestExit() { return askToSave(); }
+bool MainController::requestExit() {
+    if (!askToSave()) return false;
+    removeAutosave();
+    return true;
+}
 
 void MainController::showPage(int page) {
     m_page = page;
@@ -385,6 +397,87 @@ bool MainController::redo() {
     return true;
 }
 
-void MainController::startHistory() { m_history.reset(editState()); }
+void MainController::startHistory() {
+    m_history.reset(editState());
+    // The last project was saved, or the user chose to let its changes go.
+    removeAutosave();
+}
+
+// --- autosave ------------------------------------------------------------------------------------
+
+void MainController::enableAutosave() {
+    if (m_autosave) return;
+    auto store = std::make_unique<AutosaveStore>(
+        m_autosaveFolder.isEmpty() ? DefaultAutosaveFolder() : m_autosaveFolder);
+    // Without its own files (an unwritable data folder) the window works as before.
+    if (!store->claim()) return;
+    m_autosave = std::move(store);
+    const int seconds =
+        OpenSettings(m_settingsFile)->value(kAutosaveIntervalKey, kAutosaveSeconds).toInt();
+    m_autosaveTimer.start(std::max(seconds, 1) * 1000);
+}
+
+bool MainController::autosaveNow() {
+    if (!m_autosave) return true;
+    if (!modified()) {
+        removeAutosave();
+        return true;
+    }
+    if (m_autosave->hasCopy() && m_autosaved == m_project) return true;
+    // A copy that cannot be written leaves the last one; the next tick tries again.
+    if (!m_autosave->write(m_project, m_untitled ? QString() : m_filePath)) return false;
+    m_autosaved = m_project;
+    return true;
+}
+
+void MainController::removeAutosave() {
+    if (m_autosave && m_autosave->hasCopy()) m_autosave->remove();
+}
+
+bool MainController::offerLeftBehind() {
+    if (!m_autosave) return false;
+    std::vector<AutosaveStore::Left> left = m_autosave->leftBehind();
+    for (AutosaveStore::Left& copy : left) {
+        const Prompter::Answer answer =
+            m_prompter.message(FormatText(TextRecoverQuestion, {DateTimeText(copy.written)}),
+                               Prompter::Icon::Question, Prompter::Buttons::YesNo);
+        if (answer != Prompter::Answer::Yes) {
+            AutosaveStore::discard(copy);
+            continue;
+        }
+        const bool taken = takeBack(copy);
+        // A copy that cannot be read now never will be (the reader has said why).
+        AutosaveStore::discard(copy);
+        if (taken || m_fatal) return taken;
+    }
+    // The copies not offered stay for the next start.
+    return false;
+}
+
+bool MainController::takeBack(const AutosaveStore::Left& left) {
+    QFile file(left.projectFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileOpenError();
+        return false;
+    }
+    const ProjectFileStatus status = ReadProjectFile(m_project, file, *m_library, m_prompter);
+    file.close();
+    if (status == ProjectFileStatus::LibraryFatal) m_fatal = true;
+    if (status != ProjectFileStatus::Ok) return false;
+    // The project is what it was: changed since its last save, which is still to be done.
+    m_project.materialAddedOnLoad = false;
+    m_filePath =
+        left.originalPath.isEmpty() ? QString() : QFileInfo(left.originalPath).absoluteFilePath();
+    m_untitled = m_filePath.isEmpty();
+    m_analysis->projectReplaced();
+    startHistory();
+    emit resultsReset();
+    emit projectReplaced();
+    showPage(PageStructure);
+    projectChanged();
+    // This window's own copy before the other one's files go.
+    autosaveNow();
+    return true;
+}
 
 }  // namespace rodare

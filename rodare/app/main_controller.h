@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 
 #include "common/prompter.h"
@@ -15,6 +16,7 @@
 #include "rodare/analysis/analysis_controller.h"
 #include "rodare/analysis/analysis_parameters.h"
 #include "rodare/analysis/analysis_results.h"
+#include "rodare/app/autosave.h"
 #include "rodare/app/edit_history.h"
 #include "rodare/project/library_paths.h"
 #include "rodare/project/materials_library.h"
@@ -88,9 +90,23 @@ class MainController : public QObject {
     bool undo();
     bool redo();
 
+    // --- autosave ----------------------------------------------------------------------------
+    // Where the copies of an unsaved project go (tests); the user's data folder unless set.
+    void setAutosaveFolder(const QString& folder) { m_autosaveFolder = folder; }
+    // The window's copies: this process's files claimed and the timer started, at the interval
+    // the settings give ("Recuperacao/Intervalo", seconds; two minutes unless set). startUp()
+    // then offers what a crashed window left. Batch mode never calls it.
+    void enableAutosave();
+    const AutosaveStore* autosave() const { return m_autosave.get(); }
+    int autosaveIntervalMs() const { return m_autosaveTimer.interval(); }
+    // The timer's work: a changed project not yet copied as it is now is written; a saved one
+    // has no copy. False when a copy was due and could not be written.
+    bool autosaveNow();
+
     // --- commands ----------------------------------------------------------------------------
-    // Library check, a new pavement project, then the file named on the command line (quotes
-    // removed) if any. False when the library is unusable: the program ends.
+    // Library check, a new pavement project, the offer of a project a crashed window left (when
+    // autosave is on), then the file named on the command line (quotes removed) if any. False
+    // when the library is unusable: the program ends.
     bool startUp(const QString& commandLine);
     bool newPavement();       // 32778, Ctrl+N
     bool newReinforcement();  // 32814
@@ -153,8 +169,12 @@ class MainController : public QObject {
     void fileOpenError();
     EditState editState() const { return {m_project, m_parameters}; }
     void putEditState(const EditState& state);
-    // A project in place of the last one: no steps to undo.
+    // A project in place of the last one: no steps to undo, no copy of the last one kept.
     void startHistory();
+    // The copies crashed windows left, offered newest first; true when one was taken back.
+    bool offerLeftBehind();
+    bool takeBack(const AutosaveStore::Left& left);
+    void removeAutosave();
 
     Prompter& m_prompter;
     RunMonitor& m_monitor;
@@ -176,6 +196,11 @@ class MainController : public QObject {
     QString m_reportPath;
     bool m_fatal = false;
     EditHistory m_history;
+    QString m_autosaveFolder;
+    std::unique_ptr<AutosaveStore> m_autosave;
+    QTimer m_autosaveTimer;
+    // What the last copy holds (meaningful while the store has a copy).
+    Project m_autosaved;
 };
 
 }  // namespace rodare

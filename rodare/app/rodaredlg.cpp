@@ -186,6 +186,7 @@ CRodareDlg::CRodareDlg(const rodare::LibraryPaths& paths, QWidget* parent)
 CRodareDlg::~CRodareDlg() { qApp->removeEventFilter(this); }
 
 bool CRodareDlg::startUp(const QString& commandLine) {
+    m_controller.enableAutosave();
     const bool ok = m_controller.startUp(commandLine);
     paintState();
     return ok;

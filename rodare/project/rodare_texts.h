@@ -435,7 +435,9 @@ constexpr int TextDataAfterProject = 30516;
 // A back-analysis layer whose kind names no material (%s the kind, %d the layer).
 constexpr int TextBackAnalysisUnknownKind = 30517;
 // Undo and redo.
+// Undo and redo, and the recovery of an unsaved project (%s the time its copy was written).
 constexpr int TextMenuUndo = 30700;
 constexpr int TextMenuRedo = 30701;
+constexpr int TextRecoverQuestion = 30702;
 
 }  // namespace rodare

@@ -360,6 +360,7 @@ std::span<const TextEntry> MoreRodareTexts() {
          "será importada como camada asfáltica."},
         {TextMenuUndo, "&Desfazer"},
         {TextMenuRedo, "Re&fazer"},
+        {TextRecoverQuestion, "Recuperar o projeto não salvo de %s?"},
     };
     return kEntries;
 }

@@ -412,3 +412,32 @@ TEST_F(Batch, ExportToKeloRefusesWhatKeloWouldRefuse) {
     EXPECT_EQ(run({"--export-kelo", out, file}).exitCode, 0);
     EXPECT_TRUE(QFile::exists(out));
 }
+
+// The copies of unsaved projects belong to the windows: a batch run neither asks about one a
+// crashed window left nor writes one of its own.
+TEST_F(Batch, NeitherOffersNorWritesACopyOfAnUnsavedProject) {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("dados")));
+    const QString copies = home.filePath(QStringLiteral("dados/TRIVEL/Rodare/recuperacao"));
+    ASSERT_TRUE(QDir().mkpath(copies));
+    const QString left = copies + QStringLiteral("/projeto-4000000031.pvt");
+    ASSERT_TRUE(
+        QFile::copy(projectWithSecondLayer(FamilyBgs, QStringLiteral("perdido.pvt")), left));
+    const QByteArray before = [&] {
+        QFile f(left);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const Output o = RunRodare({QStringLiteral("--evaluate"), QStringLiteral("--new"),
+                                QStringLiteral("--save"), dir.filePath(QStringLiteral("novo.pvt"))},
+                               dir.path(), {}, env);
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    EXPECT_FALSE(o.err.contains(QStringLiteral("Recuperar"))) << o.err.toStdString();
+    EXPECT_FALSE(o.out.contains(QStringLiteral("Recuperar")));
+    EXPECT_EQ(QDir(copies).entryList(QDir::Files),
+              QStringList{QStringLiteral("projeto-4000000031.pvt")});
+    QFile f(left);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}

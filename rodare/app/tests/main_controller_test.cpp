@@ -4,16 +4,21 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "common/testing/full_disk.h"
 #include "rodare/analysis/kelo_export.h"
+#include "rodare/app/autosave.h"
 #include "rodare/project/library_connection.h"
 #include "rodare/project/library_setup.h"
+#include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
 #include "rodare/project/tests/test_library.h"
 
@@ -522,6 +527,11 @@ QByteArray Bytes(const Project& p) {
     return b.data();
 }
 
+QByteArray FileContents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
 
 // Undo gives the project and the calibration back as they were, whatever page changed them, and
@@ -580,4 +590,192 @@ TEST(MainController, AnUndoLeavesTheResultsPage) {
     ASSERT_TRUE(s.c.selectPage(PageResults));
     ASSERT_TRUE(s.c.undo());
     EXPECT_EQ(s.c.currentPage(), PageStructure);
+}
+
+namespace {
+
+// A shell whose window copies go into its own folder, at the default interval.
+struct CopyingShell : Shell {
+    QString folder() const { return work.filePath(QStringLiteral("recuperacao")); }
+    QString own(const char* suffix) const {
+        return folder() + QStringLiteral("/projeto-%1.%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QLatin1String(suffix));
+    }
+    void enable() {
+        c.setAutosaveFolder(folder());
+        c.enableAutosave();
+        ASSERT_NE(c.autosave(), nullptr);
+    }
+};
+
+// What a window that ended without removing its copy left: the project, its file's path, and no
+// lock held by anyone.
+void LeaveCopy(const QString& folder, qint64 id, const Project& p, const QString& path,
+               const QDateTime& written) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString base = folder + QStringLiteral("/projeto-%1.").arg(id);
+    ASSERT_TRUE(WriteProjectFile(p, base + QStringLiteral("pvt")));
+    if (!path.isEmpty()) {
+        QFile f(base + QStringLiteral("caminho"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(path.toUtf8());
+    }
+    QFile pvt(base + QStringLiteral("pvt"));
+    ASSERT_TRUE(pvt.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(pvt.setFileTime(written, QFileDevice::FileModificationTime));
+}
+
+}  // namespace
+
+// A changed project is copied on the timer's tick as "Salvar" would write it, with its file's
+// path; an unchanged or saved one has no copy, and a normal exit removes it.
+TEST(MainController, TheCopyOfAChangedProjectComesAndGoes) {
+    CopyingShell s;
+    s.enable();
+    EXPECT_EQ(s.c.autosaveIntervalMs(), 120000);
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_TRUE(QFile::exists(s.own("lock")));
+    EXPECT_TRUE(s.c.autosaveNow());
+    EXPECT_FALSE(QFile::exists(s.own("pvt"))) << "a new project is not work to lose";
+
+    s.c.project().layers[0].thickness = 12.5;
+    s.c.projectChanged();
+    EXPECT_TRUE(s.c.autosaveNow());
+    EXPECT_EQ(FileContents(s.own("pvt")), Bytes(s.c.project()));
+    EXPECT_FALSE(QFile::exists(s.own("caminho"))) << "the project has no file yet";
+
+    s.prompter.fileNames = {s.file("obra.pvt")};
+    ASSERT_TRUE(s.c.save());
+    EXPECT_FALSE(QFile::exists(s.own("pvt")));
+    s.c.project().traffic.vmd = 2500;
+    s.c.projectChanged();
+    EXPECT_TRUE(s.c.autosaveNow());
+    EXPECT_EQ(FileContents(s.own("pvt")), Bytes(s.c.project()));
+    EXPECT_EQ(FileContents(s.own("caminho")), s.file("obra.pvt").toUtf8());
+
+    s.prompter.answers = {Prompter::Answer::No};
+    ASSERT_TRUE(s.c.requestExit());
+    EXPECT_FALSE(QFile::exists(s.own("pvt")));
+    EXPECT_FALSE(QFile::exists(s.own("caminho")));
+}
+
+TEST(MainController, TheIntervalComesFromTheSettings) {
+    CopyingShell s;
+    {
+        QSettings settings(s.file("settings.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Recuperacao/Intervalo"), 30);
+    }
+    s.enable();
+    EXPECT_EQ(s.c.autosaveIntervalMs(), 30000);
+}
+
+// A full disk keeps the last copy: the next tick tries again.
+TEST(MainController, ACopyThatCannotBeWrittenKeepsTheLastOne) {
+    CopyingShell s;
+    s.enable();
+    ASSERT_TRUE(s.c.startUp({}));
+    s.c.project().layers[0].thickness = 12.5;
+    s.c.projectChanged();
+    ASSERT_TRUE(s.c.autosaveNow());
+    const QByteArray first = FileContents(s.own("pvt"));
+    s.c.project().layers[0].thickness = 13.5;
+    s.c.projectChanged();
+    {
+        ScopedFullDisk full(0);
+        EXPECT_FALSE(s.c.autosaveNow());
+    }
+    EXPECT_EQ(FileContents(s.own("pvt")), first);
+    EXPECT_TRUE(s.c.autosaveNow());
+    EXPECT_EQ(FileContents(s.own("pvt")), Bytes(s.c.project()));
+}
+
+// The start offers a copy no running window holds, with the time it was written: "Sim" opens it
+// as it was (changed, in its own file) and keeps a copy of this window's before the old one
+// goes; "Não" removes it. A window still running keeps its copy to itself.
+TEST(MainController, TheStartOffersTheCopiesOfWindowsThatEnded) {
+    for (const Prompter::Answer answer : {Prompter::Answer::Yes, Prompter::Answer::No}) {
+        CopyingShell s;
+        Project left;
+        {
+            ScriptedPrompter p;
+            MaterialsLibrary library(s.library.paths.workingFile, p);
+            ASSERT_EQ(ResetForNewProject(left, ModeNewPavement, library, {}), LibraryStatus::Ok);
+        }
+        left.projectName = QStringLiteral("Rodovia perdida");
+        left.layers[0].thickness = 13.5;
+        const QString original = s.file("perdida.pvt");
+        LeaveCopy(s.folder(), 4000000001, left, original,
+                  QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        // Another window, still open, with a copy of its own.
+        AutosaveStore running(s.folder(), 4000000002);
+        ASSERT_TRUE(running.claim());
+        ASSERT_TRUE(running.write(left, {}));
+
+        s.enable();
+        s.prompter.answers = {answer};
+        ASSERT_TRUE(s.c.startUp({}));
+        ASSERT_EQ(s.prompter.texts(),
+                  QStringList{QStringLiteral("Recuperar o projeto não salvo de 05/03/2026 às "
+                                             "14:07:09?")});
+        EXPECT_EQ(s.prompter.shown[0].icon, Prompter::Icon::Question);
+        EXPECT_EQ(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
+        const QStringList leftFiles =
+            QDir(s.folder()).entryList({QStringLiteral("projeto-4000000001.*")}, QDir::Files);
+        EXPECT_TRUE(leftFiles.isEmpty()) << leftFiles.join(u' ').toStdString();
+        EXPECT_TRUE(QFile::exists(running.projectFile()));
+        if (answer == Prompter::Answer::Yes) {
+            EXPECT_EQ(Bytes(s.c.project()), Bytes(left));
+            EXPECT_TRUE(s.c.modified());
+            EXPECT_FALSE(s.c.untitled());
+            EXPECT_EQ(s.c.filePath(), original);
+            EXPECT_FALSE(s.c.canUndo());
+            EXPECT_EQ(FileContents(s.own("pvt")), Bytes(left));
+        } else {
+            EXPECT_EQ(s.c.project().projectName, QString());
+            EXPECT_FALSE(s.c.modified());
+            EXPECT_FALSE(QFile::exists(s.own("pvt")));
+        }
+    }
+}
+
+// Two copies left: the newer is asked first; after "Sim" the other waits for a later start.
+TEST(MainController, TheNewerCopyIsOfferedFirstAndTheOtherWaits) {
+    CopyingShell s;
+    Project older;
+    older.projectName = QStringLiteral("antigo");
+    Project newer;
+    {
+        ScriptedPrompter p;
+        MaterialsLibrary library(s.library.paths.workingFile, p);
+        ASSERT_EQ(ResetForNewProject(newer, ModeNewPavement, library, {}), LibraryStatus::Ok);
+        ASSERT_EQ(ResetForNewProject(older, ModeNewPavement, library, {}), LibraryStatus::Ok);
+    }
+    older.projectName = QStringLiteral("antigo");
+    newer.projectName = QStringLiteral("novo");
+    LeaveCopy(s.folder(), 4000000011, older, {}, QDateTime(QDate(2026, 1, 2), QTime(8, 0, 0)));
+    LeaveCopy(s.folder(), 4000000012, newer, {}, QDateTime(QDate(2026, 1, 2), QTime(9, 30, 0)));
+    s.enable();
+    s.prompter.answers = {Prompter::Answer::Yes};
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_EQ(
+        s.prompter.texts(),
+        QStringList{QStringLiteral("Recuperar o projeto não salvo de 02/01/2026 às 09:30:00?")});
+    EXPECT_EQ(s.c.project().projectName, QStringLiteral("novo"));
+    EXPECT_TRUE(s.c.untitled());
+    EXPECT_TRUE(QFile::exists(s.folder() + QStringLiteral("/projeto-4000000011.pvt")));
+    EXPECT_FALSE(QFile::exists(s.folder() + QStringLiteral("/projeto-4000000012.pvt")));
+}
+
+// Without the autosave (batch mode, a controller of its own) nothing is offered or written.
+TEST(MainController, WithoutAutosaveNothingIsOfferedOrWritten) {
+    CopyingShell s;
+    Project left;
+    LeaveCopy(s.folder(), 4000000021, left, {}, QDateTime::currentDateTime());
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_TRUE(s.prompter.shown.empty());
+    s.c.projectChanged();
+    EXPECT_TRUE(s.c.autosaveNow());
+    EXPECT_EQ(QDir(s.folder()).entryList(QDir::Files),
+              QStringList{QStringLiteral("projeto-4000000021.pvt")});
 }

@@ -102,6 +102,7 @@ struct Window {
     CRodareDlg dlg{library.paths};
     explicit Window(const QString& commandLine = {}) {
         dlg.controller().setSettingsFile(work.filePath(QStringLiteral("settings.ini")));
+        dlg.controller().setAutosaveFolder(work.filePath(QStringLiteral("recuperacao")));
         dlg.controller().setReportPath(work.filePath(QStringLiteral("rodare.htm")));
         dlg.resultsPage()->controller().setReportPath(work.filePath(QStringLiteral("rodare.htm")));
         EXPECT_TRUE(dlg.startUp(commandLine));

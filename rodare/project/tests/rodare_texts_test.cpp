@@ -619,6 +619,7 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
          "será importada como camada asfáltica."},
         {30700, "&Desfazer"},
         {30701, "Re&fazer"},
+        {30702, "Recuperar o projeto não salvo de %s?"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }
