@@ -71,6 +71,19 @@ std::unique_ptr<QSettings> OpenSettings(const QString& file) {
                           : std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
+// A text typed by the user as a file name: without the characters file systems refuse.
+QString AsFileName(const QString& text) {
+    QString name;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            name += u' ';
+        else
+            name += c;
+    }
+    name = name.simplified();
+    while (name.startsWith(u'.')) name.remove(0, 1);
+    return name.left(120).trimmed();
+}
 }  // namespace
 
 QStringList MainController::recentFiles() const {
@@ -366,6 +379,14 @@ void MainController::projectChanged() {
     m_history.record(editState());
     m_analysis->projectChanged();
     emit stateChanged();
+}
+
+QString MainController::exportBaseName() const {
+    if (!m_filePath.isEmpty()) {
+        const QFileInfo file(m_filePath);
+        return file.dir().filePath(file.completeBaseName());
+    }
+    return AsFileName(m_project.projectName);
 }
 
 // --- undo and redo -------------------------------------------------------------------------------

@@ -81,6 +81,9 @@ class MainController : public QObject {
     static constexpr int MaxRecentFiles = 6;
     // After a fatal library error the program must end (the user has been told).
     bool fatal() const { return m_fatal; }
+    // The name the export dialogs offer, without extension: the project file's (with its
+    // folder), else the project's name made a file name; empty when the project has neither.
+    QString exportBaseName() const;
 
     // --- undo and redo -----------------------------------------------------------------------
     bool canUndo() const { return m_history.canUndo(); }

@@ -245,6 +245,7 @@ void PlanGrafs::printReport() {
         return;
     }
     ReportPreview preview(pdf, m_prompter, this);
+    preview.setSuggestedFile(m_controller.exportFileName(QStringLiteral("pdf")));
     // Room for a readable page.
     preview.resize(window()->size() * 0.9);
     preview.exec();
@@ -254,7 +255,8 @@ bool PlanGrafs::exportPdf(const QString& given) {
     QString path = given;
     if (path.isEmpty())
         path = m_prompter.saveFileName(rodare::ProgramText(rodare::TextPdfFilter),
-                                       QStringLiteral("pdf"), QStringLiteral("*.pdf"));
+                                       QStringLiteral("pdf"),
+                                       m_controller.exportFileName(QStringLiteral("pdf")));
     if (path.isEmpty()) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QByteArray pdf = ReportPdf(m_controller.reportPath());

@@ -110,13 +110,17 @@ QByteArray ResultsController::monthlyDamageCsv(const Project& project,
     return toCp1252(csv);
 }
 
+QString ResultsController::exportFileName(const QString& extension) const {
+    return (m_exportName.isEmpty() ? QStringLiteral("*") : m_exportName) + u'.' + extension;
+}
+
 bool ResultsController::exportMonthlyDamageCsv(const Project& project,
                                                const AnalysisResults& results,
                                                const QString& given) {
     QString path = given;
     if (path.isEmpty())
         path = m_prompter.saveFileName(ProgramText(TextCsvFilter), QStringLiteral("csv"),
-                                       QStringLiteral("*.csv"));
+                                       exportFileName(QStringLiteral("csv")));
     if (path.isEmpty()) return false;
     const SaveResult saved = SaveBytes(path, monthlyDamageCsv(project, results));
     if (saved) return true;

@@ -48,6 +48,10 @@ class ResultsController : public QObject {
     // The monthly damage table as a spreadsheet file: the headings, then one line a month, cells
     // separated by ";", numbers with the decimal comma, lines ended by CR LF, in Windows-1252.
     QByteArray monthlyDamageCsv(const Project& project, const AnalysisResults& results);
+    // The name the export dialogs offer: the project's (without extension, see
+    // MainController::exportBaseName) with `extension`, or "*.<extension>" when it has none.
+    void setExportName(const QString& baseName) { m_exportName = baseName; }
+    QString exportFileName(const QString& extension) const;
     // "Exportar CSV...": asks for the file and writes it; false when cancelled or not written
     // (the user told).
     bool exportMonthlyDamageCsv(const Project& project, const AnalysisResults& results,
@@ -75,6 +79,7 @@ class ResultsController : public QObject {
     View m_view = FullReport;
     int m_gridTwips = 14400;
     QString m_reportPath;
+    QString m_exportName;
 };
 
 }  // namespace rodare

@@ -105,11 +105,11 @@ void ReportPreview::print() {
         m_prompter.message(rodare::ProgramText(rodare::TextPrintFailed), Prompter::Icon::Error);
 }
 
-void ReportPreview::savePdf() { SavePdfAs(m_pdf, m_prompter); }
+void ReportPreview::savePdf() { SavePdfAs(m_pdf, m_prompter, m_suggested); }
 
-void SavePdfAs(const QByteArray& pdf, Prompter& prompter) {
+void SavePdfAs(const QByteArray& pdf, Prompter& prompter, const QString& suggested) {
     const QString path = prompter.saveFileName(rodare::ProgramText(rodare::TextPdfFilter),
-                                               QStringLiteral("pdf"), QStringLiteral("*.pdf"));
+                                               QStringLiteral("pdf"), suggested);
     if (path.isEmpty()) return;
     if (const SaveResult saved = SaveBytes(path, pdf); !saved)
         prompter.message(WithSaveFailure(rodare::ProgramText(rodare::TextFileWriteError), saved),

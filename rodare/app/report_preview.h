@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QString>
 
 class Prompter;
 class QBuffer;
@@ -25,16 +26,20 @@ class ReportPreview : public QDialog {
     // the pages drawn at its resolution. False when nothing could be printed.
     bool printTo(QPrinter& printer);
     void print();    // the printer dialog, then printTo
-    void savePdf();  // SavePdfAs
+    void savePdf();  // SavePdfAs, offering the suggested file
+    // The file the save dialog offers ("*.pdf" unless set).
+    void setSuggestedFile(const QString& path) { m_suggested = path; }
 
   private:
     QByteArray m_pdf;
+    QString m_suggested = QStringLiteral("*.pdf");
     Prompter& m_prompter;
     QBuffer* m_buffer = nullptr;
     QPdfDocument* m_document = nullptr;
     QPdfView* m_view = nullptr;
 };
 
-// "Salvar PDF...": asks for the file, then saves `pdf` through the save helper; a failure is told
-// with the file and the system's reason.
-void SavePdfAs(const QByteArray& pdf, Prompter& prompter);
+// "Salvar PDF...": asks for the file (offering `suggested`), then saves `pdf` through the save
+// helper; a failure is told with the file and the system's reason.
+void SavePdfAs(const QByteArray& pdf, Prompter& prompter,
+               const QString& suggested = QStringLiteral("*.pdf"));

@@ -327,6 +327,7 @@ void CRodareDlg::paintState() {
     if (!m_controller.analysed() && !m_monitor.running()) m_status->setProgressValue(0);
     m_undo->setEnabled(m_controller.canUndo());
     m_redo->setEnabled(m_controller.canRedo());
+    m_results->controller().setExportName(m_controller.exportBaseName());
 }
 
 void CRodareDlg::onUndo(bool redo) {

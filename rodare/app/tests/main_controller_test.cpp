@@ -592,6 +592,30 @@ TEST(MainController, AnUndoLeavesTheResultsPage) {
     EXPECT_EQ(s.c.currentPage(), PageStructure);
 }
 
+TEST(MainController, TheExportNameIsTheFilesOrTheProjectsName) {
+    Shell s;
+    ASSERT_TRUE(s.c.startUp({}));
+    EXPECT_TRUE(s.c.exportBaseName().isEmpty());
+    struct Case {
+        const char* name;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"BR-116 km 12", "BR-116 km 12"},
+        {"Trecho 1/2: \"norte\" <a>?", "Trecho 1 2 norte a"},
+        {"  ..oculto  ", "oculto"},
+        {"\t", ""},
+    };
+    for (const Case& c : cases) {
+        s.c.project().projectName = QString::fromUtf8(c.name);
+        EXPECT_EQ(s.c.exportBaseName(), QString::fromUtf8(c.offered)) << c.name;
+    }
+    const QString copy = s.file("obra.final.pvt");
+    ASSERT_TRUE(QFile::copy(ProjectData("two_layers_v1100.pvt"), copy));
+    ASSERT_TRUE(s.c.openProjectPath(copy));
+    EXPECT_EQ(s.c.exportBaseName(), s.file("obra.final"));
+}
+
 namespace {
 
 // A shell whose window copies go into its own folder, at the default interval.

@@ -871,3 +871,58 @@ TEST(RodareWindow, UndoAndRedoGiveBackTheProjectExactly) {
     KeyOnTable(w, Qt::Key_Z);
     EXPECT_EQ(SaveAndRead(w, path), thickness);
 }
+
+namespace {
+
+// The name and the folder a save dialog offers, read and then cancelled.
+struct Offered {
+    QString name, folder;
+};
+
+Offered OfferedBy(const std::function<void()>& command) {
+    Offered offered;
+    DialogWatch dialogs;
+    dialogs.answer = [&offered](QDialog* d) {
+        if (auto* files = qobject_cast<QFileDialog*>(d)) {
+            if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                offered.name = field->text();
+            offered.folder = files->directory().absolutePath();
+        }
+        d->reject();
+    };
+    command();
+    return offered;
+}
+
+}  // namespace
+
+// "Exportar PDF...", "Exportar CSV..." and the preview's "Salvar PDF..." offer the project's
+// file name in its folder, or the project's name for a project never saved.
+TEST(RodareWindow, TheExportDialogsOfferTheProjectsName) {
+    Window w;
+    w.dlg.structurePage()->projectNameEdit()->setFocus();
+    QTest::keyClicks(w.dlg.structurePage()->projectNameEdit(), QStringLiteral("BR-116: km 12"));
+    QTest::keyClick(&w.dlg, Qt::Key_F3);
+    w.dlg.tabs()->setCurrentIndex(2);
+    ASSERT_EQ(w.dlg.tabs()->currentIndex(), 2);
+    PlanGrafs* results = w.dlg.resultsPage();
+    EXPECT_EQ(OfferedBy([&] { QTest::mouseClick(results->pdfButton(), Qt::LeftButton); }).name,
+              QStringLiteral("BR-116 km 12.pdf"));
+
+    const QString path = w.work.filePath(QStringLiteral("obra.pvt"));
+    ASSERT_TRUE(WriteProjectFile(w.dlg.controller().project(), path));
+    ASSERT_TRUE(w.dlg.controller().openProjectPath(path));
+    w.dlg.onEvaluate();
+    w.dlg.tabs()->setCurrentIndex(2);
+    ASSERT_EQ(w.dlg.tabs()->currentIndex(), 2);
+    const Offered pdf = OfferedBy([&] { QTest::mouseClick(results->pdfButton(), Qt::LeftButton); });
+    EXPECT_EQ(pdf.name, QStringLiteral("obra.pdf"));
+    EXPECT_EQ(pdf.folder, QFileInfo(w.work.path()).absoluteFilePath());
+    EXPECT_EQ(OfferedBy([&] { QTest::mouseClick(results->csvButton(), Qt::LeftButton); }).name,
+              QStringLiteral("obra.csv"));
+
+    QtPrompter prompter(&w.dlg);
+    ReportPreview preview(QByteArray(4000, 'x'), prompter);
+    preview.setSuggestedFile(results->controller().exportFileName(QStringLiteral("pdf")));
+    EXPECT_EQ(OfferedBy([&] { preview.savePdf(); }).name, QStringLiteral("obra.pdf"));
+}
