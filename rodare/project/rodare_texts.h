@@ -439,5 +439,7 @@ constexpr int TextBackAnalysisUnknownKind = 30517;
 constexpr int TextMenuUndo = 30700;
 constexpr int TextMenuRedo = 30701;
 constexpr int TextRecoverQuestion = 30702;
+// The report's damage table.
+constexpr int TextReportYearlyDamageNote = 30705;
 
 }  // namespace rodare

@@ -361,6 +361,9 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextMenuUndo, "&Desfazer"},
         {TextMenuRedo, "Re&fazer"},
         {TextRecoverQuestion, "Recuperar o projeto não salvo de %s?"},
+        {TextReportYearlyDamageNote,
+         "Valores no fim de cada ano do período; a tabela mês a mês é gravada pelo botão "
+         "\"Exportar CSV...\" da aba RESULTADOS."},
     };
     return kEntries;
 }

@@ -13,30 +13,32 @@ int LayersShown(const Project& project) {
     return std::clamp(project.layerCount, 0, MaxAnalysedLayers);
 }
 
-QString MonthlyTable(const AnalysisResults& r, bool withRut) {
+// The damage at the end of each year of the period (the last row at the period's last month);
+// the month-by-month table is the results tab's CSV.
+QString YearlyTable(const AnalysisResults& r, bool withRut) {
     QString out = QStringLiteral("<table>");
     if (withRut) {
         out +=
-            "<col width=\"20%\"><col width=\"25%\"><col width=\"25%\"><col width=\"25%\">\n"
-            "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
+            "<col width=\"12%\"><col width=\"12%\"><col width=\"26%\"><col width=\"25%\">"
+            "<col width=\"25%\">\n"
+            "<thead><tr><th>Ano</th>\n<th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
             "<th>ATR<br/>(mm)</th></tr>\n";
     } else {
         out +=
-            "<col width=\"25%\"><col width=\"35%\"><col width=\"35%\">\n"
-            "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n</tr>\n";
+            "<col width=\"15%\"><col width=\"15%\"><col width=\"35%\"><col width=\"35%\">\n"
+            "<thead><tr><th>Ano</th>\n<th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
+            "</tr>\n";
     }
     out += "</thead>\n<tbody>\n";
     const int months = std::clamp(r.monthCount, 0, MaxMonths);
-    for (int m = 0; m < months; ++m) {
-        QString row = withRut ? QStringLiteral(
-                                    "<tr>\n<td align=center><MES></td>\n"
-                                    "<td align=center><NEQ1></td>\n"
-                                    "<td align=center><PAT></td>\n"
-                                    "<td align=center><DEF1></td>\n</tr>\n")
-                              : QStringLiteral(
-                                    "<tr>\n<td align=center><MES></td>\n"
-                                    "<td align=center><NEQ1></td>\n"
-                                    "<td align=center><PAT></td>\n</tr>\n");
+    for (int year = 1; 12 * (year - 1) < months; ++year) {
+        const int m = std::min(12 * year, months) - 1;
+        QString row = QStringLiteral(
+            "<tr>\n<td align=center><ANO></td>\n<td align=center><MES></td>\n"
+            "<td align=center><NEQ1></td>\n<td align=center><PAT></td>\n");
+        if (withRut) row += QStringLiteral("<td align=center><DEF1></td>\n");
+        row += QStringLiteral("</tr>\n");
+        Substitute(row, "<ANO>", ptbr::formatInt("%d", year));
         Substitute(row, "<MES>", ptbr::formatInt("%d", m + 1));
         Substitute(row, "<NEQ1>", ptbr::format("%1.3e", r.cumulativeN[m]));
         Substitute(row, "<PAT>", ptbr::sprintf("%1.2f%%", {r.crackedAreaByMonth[m]}));
@@ -44,7 +46,7 @@ QString MonthlyTable(const AnalysisResults& r, bool withRut) {
         out += row;
     }
     out += "</tbody>\n</table>\n<br/>\n";
-    return out;
+    return HtmlText(ProgramText(TextReportYearlyDamageNote)) + QStringLiteral("<br/>\n") + out;
 }
 
 QString LayerRutTable(const Project& project, const AnalysisResults& r) {
@@ -124,9 +126,9 @@ double LayerRutMarkLimit(const Project& project, int slot) {
 QString ResultTable(int textId, const Project& project, const AnalysisResults& results) {
     switch (textId) {
         case TextMonthlyDamage:
-            return MonthlyTable(results, true);
+            return YearlyTable(results, true);
         case TextMonthlyDamageNoRut:
-            return MonthlyTable(results, false);
+            return YearlyTable(results, false);
         case TextLayerRut:
             return LayerRutTable(project, results);
         default:

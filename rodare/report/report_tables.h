@@ -9,8 +9,9 @@
 
 namespace rodare {
 
-// 11601: month, N, cracked area and rut; 11602: the same without rut; 11607: rut per layer with
-// its total. Any other id gives an empty text.
+// 11601: year, its last month, N, cracked area and rut at the end of each year of the period;
+// 11602: the same without rut; 11607: rut per layer with its total. Any other id gives an empty
+// text.
 QString ResultTable(int textId, const Project& project, const AnalysisResults& results);
 
 // Rut (mm) from which a layer's contribution is marked: 5 % of an upper layer's thickness, 5 mm

@@ -620,6 +620,9 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {30700, "&Desfazer"},
         {30701, "Re&fazer"},
         {30702, "Recuperar o projeto não salvo de %s?"},
+        {30705,
+         "Valores no fim de cada ano do período; a tabela mês a mês é gravada pelo botão "
+         "\"Exportar CSV...\" da aba RESULTADOS."},
     };
     for (const auto& c : cases) EXPECT_EQ(ProgramText(c.id), QString::fromUtf8(c.text)) << c.id;
 }

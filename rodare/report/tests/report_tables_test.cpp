@@ -11,34 +11,48 @@ using rodare::testing::FiveLayerProject;
 using rodare::testing::QuietResults;
 using rodare::testing::ReinforcementProject;
 
-TEST(ReportTables, MonthlyDamageRows) {
+// The report gives the damage at the end of each year: month 12, 24, ... and the period's last.
+TEST(ReportTables, DamageRowsByYear) {
     const Project p = FiveLayerProject();
-    AnalysisResults r = QuietResults(p);
+    AnalysisResults r = QuietResults(p);  // N = 10^6 m/120, AT = 0,1 m %, ATR = 0,05 m mm
     r.cumulativeN[0] = 8333.333;
-    r.crackedAreaByMonth[0] = 0.125;
-    r.rutByMonth[1] = 1.25;
     r.rutByMonth[0] = 77.7;  // entry 0 is never shown
     const QString t = ResultTable(11601, p, r);
-    EXPECT_TRUE(t.startsWith(QStringLiteral(
-        "<table><col width=\"20%\"><col width=\"25%\"><col width=\"25%\"><col width=\"25%\">\n"
-        "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
+    EXPECT_TRUE(t.startsWith(
+        QStringLiteral("Valores no fim de cada ano do período; a tabela mês a mês é gravada pelo "
+                       "botão &quot;Exportar CSV...&quot; da aba RESULTADOS.<br/>\n<table>")))
+        << t.left(300).toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "<thead><tr><th>Ano</th>\n<th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
         "<th>ATR<br/>(mm)</th></tr>\n</thead>\n<tbody>\n")));
-    EXPECT_TRUE(t.contains(
-        QStringLiteral("<tr>\n<td align=center>1</td>\n<td align=center>8,333e+03</td>\n"
-                       "<td align=center>0,12%</td>\n<td align=center>1,2</td>\n</tr>\n")));
-    EXPECT_EQ(t.count(QStringLiteral("<tr>\n")), 120);
+    EXPECT_EQ(t.count(QStringLiteral("<tr>\n")), 10);
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "<tr>\n<td align=center>1</td>\n<td align=center>12</td>\n<td align=center>1,000e+05</td>\n"
+        "<td align=center>1,20%</td>\n<td align=center>0,6</td>\n</tr>\n")));
     EXPECT_TRUE(
-        t.contains(QStringLiteral("<td align=center>120</td>\n<td align=center>1,000e+06</td>")));
+        t.contains(QStringLiteral("<tr>\n<td align=center>10</td>\n<td align=center>120</td>\n"
+                                  "<td align=center>1,000e+06</td>\n<td align=center>12,00%</td>\n"
+                                  "<td align=center>6,0</td>\n</tr>\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("8,333e+03"))) << "month 1 is in the CSV only";
     EXPECT_FALSE(t.contains(QStringLiteral("77,7")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("</tbody>\n</table>\n<br/>\n")));
 
+    // A period that does not end with a year: its last month closes the last row.
+    r.monthCount = 30;
+    const QString part = ResultTable(11601, p, r);
+    EXPECT_EQ(part.count(QStringLiteral("<tr>\n")), 3);
+    EXPECT_TRUE(part.contains(QStringLiteral(
+        "<tr>\n<td align=center>3</td>\n<td align=center>30</td>\n<td align=center>2,500e+05</td>\n"
+        "<td align=center>3,00%</td>\n<td align=center>1,5</td>\n</tr>\n")));
+
+    r.monthCount = 120;
     const QString noRut = ResultTable(11602, p, r);
     EXPECT_TRUE(noRut.contains(QStringLiteral(
-        "<col width=\"25%\"><col width=\"35%\"><col width=\"35%\">\n"
-        "<thead><tr><th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n</tr>\n")));
-    EXPECT_TRUE(noRut.contains(
-        QStringLiteral("<tr>\n<td align=center>1</td>\n<td align=center>8,333e+03</td>\n"
-                       "<td align=center>0,12%</td>\n</tr>\n")));
+        "<thead><tr><th>Ano</th>\n<th>Mês</th>\n<th>N Equiv</th>\n<th>Área Trincada</th>\n"
+        "</tr>\n")));
+    EXPECT_TRUE(noRut.contains(QStringLiteral(
+        "<tr>\n<td align=center>1</td>\n<td align=center>12</td>\n<td align=center>1,000e+05</td>\n"
+        "<td align=center>1,20%</td>\n</tr>\n")));
     EXPECT_FALSE(noRut.contains(QStringLiteral("ATR")));
     EXPECT_TRUE(ResultTable(11605, p, r).isEmpty());
 }
