@@ -439,7 +439,9 @@ constexpr int TextBackAnalysisUnknownKind = 30517;
 constexpr int TextMenuUndo = 30700;
 constexpr int TextMenuRedo = 30701;
 constexpr int TextRecoverQuestion = 30702;
-// The report's damage table.
+// The report's summary (the designed layer, its material, the thickness) and damage table.
+constexpr int TextReportDesignedThickness = 30703;
+constexpr int TextReportOverlayDiagnosis = 30704;
 constexpr int TextReportYearlyDamageNote = 30705;
 
 }  // namespace rodare

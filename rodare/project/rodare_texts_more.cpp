@@ -361,6 +361,8 @@ std::span<const TextEntry> MoreRodareTexts() {
         {TextMenuUndo, "&Desfazer"},
         {TextMenuRedo, "Re&fazer"},
         {TextRecoverQuestion, "Recuperar o projeto não salvo de %s?"},
+        {TextReportDesignedThickness, "Espessura dimensionada da camada %d (%s): <b>%1.1f cm</b>"},
+        {TextReportOverlayDiagnosis, "Diagnóstico do pavimento existente"},
         {TextReportYearlyDamageNote,
          "Valores no fim de cada ano do período; a tabela mês a mês é gravada pelo botão "
          "\"Exportar CSV...\" da aba RESULTADOS."},

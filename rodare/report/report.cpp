@@ -53,9 +53,26 @@ QString ReinforcementAlerts(const Project& project, const AnalysisResults& r) {
     QString out = AlertHead;
     out += Alert(ProgramText(TextReportNotReinforcementDesign));
     if (r.crackedArea > r.crackedAreaLimit) out += CrackedAreaAlert(project);
-    out += HtmlText(OverlayDiagnosisText(project));
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
     return out + AlertTail;
+}
+
+// The notes on the existing pavement, which the summary box shows after every run of an overlay.
+QString OverlayDiagnosisBlock(const Project& project) {
+    QString text = HtmlText(OverlayDiagnosisText(project).trimmed());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
+    return "<p class=\"titulo2\">" + HtmlText(ProgramText(TextReportOverlayDiagnosis)) + "</p>" +
+           text + "<br/><br/>";
+}
+
+// The thickness the design found for the designed layer; nothing for an evaluation.
+QString DesignedThicknessLine(const Project& p, bool designed) {
+    const int row = p.designedLayer;
+    if (!designed || row < 1 || row > p.layerCount) return {};
+    const PavementLayer& layer = p.layer(row - 1);
+    return FormatText(
+               TextReportDesignedThickness,
+               {row, HtmlText(ProgramText(layer.family) + " - " + layer.name()), layer.thickness}) +
+           "<br/>";
 }
 
 void FillCommon(QString& page, const Project& p, const AnalysisResults& r, bool designed) {
@@ -92,12 +109,14 @@ void FillNewPavement(QString& page, const Project& p, const AnalysisResults& r, 
     }
     Substitute(page, "!AT", crackedArea);
     Substitute(page, "!ESPMIN", MinThicknessLine(r));
+    Substitute(page, "!ESPDIM", DesignedThicknessLine(p, designed));
     Substitute(page, "!AAT",
                r.hasStabilizedLayer ? "<br/>" + ProgramText(TextStabilizedNote) : QString());
     Substitute(page, "!DEF_TOT0",
                r.totalRut > r.rutLimit ? FormatText(TextReportRutOver, {r.totalRut})
                                        : FormatText(TextReportRut, {r.totalRut}));
     Substitute(page, "!ALERTA", designed ? QString() : NewPavementAlerts(p, r));
+    Substitute(page, "!DIAGNOSTICO", QString());
     AppendStructureSections(page, p);
     Substitute(
         page, "!FADIGA",
@@ -116,7 +135,9 @@ void FillReinforcement(QString& page, const Project& p, const AnalysisResults& r
                    : FormatText(TextReportCrackedAreaReinforcement, {r.crackedArea}));
     Substitute(page, "!DEF_TOT0", QString());
     Substitute(page, "!ESPMIN", MinThicknessLine(r));
+    Substitute(page, "!ESPDIM", DesignedThicknessLine(p, designed));
     Substitute(page, "!ALERTA", designed ? QString() : ReinforcementAlerts(p, r));
+    Substitute(page, "!DIAGNOSTICO", OverlayDiagnosisBlock(p));
     AppendStructureSections(page, p);
     Substitute(page, "!FADIGA", ResultTable(TextMonthlyDamageNoRut, p, r));
     // The rut panel is hidden: a reinforcement run computes no rut.

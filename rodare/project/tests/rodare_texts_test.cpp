@@ -620,6 +620,8 @@ TEST(rodare_Texts, EachIdHoldsItsText) {
         {30700, "&Desfazer"},
         {30701, "Re&fazer"},
         {30702, "Recuperar o projeto não salvo de %s?"},
+        {30703, "Espessura dimensionada da camada %d (%s): <b>%1.1f cm</b>"},
+        {30704, "Diagnóstico do pavimento existente"},
         {30705,
          "Valores no fim de cada ano do período; a tabela mês a mês é gravada pelo botão "
          "\"Exportar CSV...\" da aba RESULTADOS."},

@@ -67,7 +67,9 @@ TEST(Report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
                            "!AT",
                            "!ESPMIN",
                            "!DEF_TOT0",
+                           "!ESPDIM",
                            "!ALERTA",
+                           "!DIAGNOSTICO",
                            "ATENÇÃO: O programa Rodare",
                            "!ESTRUTURA",
                            "!MATERIAIS",
@@ -182,22 +184,60 @@ TEST(Report, AlertLinesOfANewPavement) {
     EXPECT_FALSE(AlertBlock(treated, r).contains(Text(4048)));
 }
 
-TEST(Report, ReinforcementAlertsCarryTheDiagnosisWithLineBreaks) {
-    const Project q = ReinforcementProject();
+// The notes on the existing pavement, which only the summary box showed, are in the report's
+// summary after every run of an overlay, designed or not, with their line breaks; the alerts no
+// longer carry them.
+TEST(Report, TheOverlayDiagnosisIsInTheSummary) {
+    Project q = ReinforcementProject();  // AT 35 %, IRI 4,0, milled 2,0 cm, dc 60
     AnalysisResults r = QuietResults(q);
     r.crackedArea = 40;
-    const QString block = AlertBlock(q, r);
-    EXPECT_TRUE(block.startsWith(
-        QStringLiteral(
-            "<span class=\"alerta\">ALERTAS</span><font color=\"darkred\"><br/><i>&emsp;- Esta "
-            "análise não constitui o dimensionamento do reforço do pavimento!<br/>&emsp;- ") +
-        Text(4048) + "<br/><br/>ATENÇÃO:<br/>"));
-    EXPECT_FALSE(block.contains(u'\r'));
-    EXPECT_FALSE(block.contains(u'\n'));
-    // The existing layer's data: AT 35 %, IRI 4,0 (RUIM), dc 60.
-    EXPECT_TRUE(block.contains(QStringLiteral("- Área Trincada:  35,0%")));
-    EXPECT_TRUE(block.contains(QStringLiteral("RUIM (IRI = 4,0 m/km)")));
-    EXPECT_TRUE(block.endsWith(QStringLiteral("<br/></font></i><br/><br/>")));
+    const QString diagnosis = QStringLiteral(
+        "<p class=\"titulo2\">Diagnóstico do pavimento existente</p>ATENÇÃO:<br/>A análise não "
+        "considera a reflexão de trincas do pavimento existente&#33;<br/><br/>Dados da estrutura "
+        "existente para auxiliar o projetista:<br/>- Área Trincada:  35,0%<br/>&gt;&gt; Considerar "
+        "a adoção de medidas para evitar a reflexão de trincas<br/>- Condição de tráfego: RUIM "
+        "(IRI = 4,0 m/km)<br/>&gt;&gt; Considerar a adoção de medidas para correção de "
+        "irregularidades<br/>&gt;&gt;&gt;&gt; - Incluída fresagem na camada asfáltica "
+        "existente<br/>- Deflexão característica:  dc = 60,0 (0,01mm)<br/><br/>");
+    for (bool designed : {false, true}) {
+        const QString page = ReportPage(q, r, designed);
+        const int at = page.indexOf(diagnosis);
+        EXPECT_GE(at, 0) << designed;
+        EXPECT_LT(at, page.indexOf(QStringLiteral("ATENÇÃO: O programa Rodare"))) << designed;
+        EXPECT_EQ(page.count(QStringLiteral("Dados da estrutura existente")), 1) << designed;
+    }
+    EXPECT_FALSE(AlertBlock(q, r).contains(QStringLiteral("Diagnóstico")));
+    EXPECT_FALSE(AlertBlock(q, r).contains(QStringLiteral("ATENÇÃO")));
+    // A weak base below the existing asphalt brings the base note.
+    q.layers[2].modulus = 150;
+    EXPECT_TRUE(ReportPage(q, r, true)
+                    .contains(QStringLiteral("0,01mm)<br/>- Camada de base: Considerar a adoção de "
+                                             "medidas para reconstrução ou reciclagem<br/><br/>")));
+    // A new pavement has none.
+    const Project p = FiveLayerProject();
+    EXPECT_FALSE(ReportPage(p, QuietResults(p), true).contains(QStringLiteral("Diagnóstico")));
+}
+
+// A design's summary names the thickness it found for the designed layer; an evaluation's does
+// not (the structure table has the thickness the user gave).
+TEST(Report, TheSummaryOfADesignNamesTheDesignedThickness) {
+    Project p = FiveLayerProject();
+    p.layers[0].thickness = 11.26;
+    const AnalysisResults r = QuietResults(p);
+    EXPECT_TRUE(ReportPage(p, r, true)
+                    .contains(QStringLiteral("Espessura dimensionada da camada 1 (CONCRETO "
+                                             "ASFÁLTICO - CA faixa C): <b>11,3 cm</b><br/>")));
+    EXPECT_FALSE(ReportPage(p, r, false).contains(QStringLiteral("Espessura dimensionada")));
+    p.designedLayer = 2;
+    p.layers[1].properties.entries[0].value = QStringLiteral("BGS <graúda>");
+    EXPECT_TRUE(
+        ReportPage(p, r, true)
+            .contains(QStringLiteral("Espessura dimensionada da camada 2 (BRITA GRADUADA "
+                                     "SIMPLES (BGS) - BGS &lt;graúda&gt;): <b>15,0 cm</b>")));
+    const Project q = ReinforcementProject();
+    EXPECT_TRUE(ReportPage(q, QuietResults(q), true)
+                    .contains(QStringLiteral("Espessura dimensionada da camada 1 (CONCRETO "
+                                             "ASFÁLTICO - CA reforço): <b>5,0 cm</b><br/>")));
 }
 
 TEST(Report, SummaryLinesOfBothModes) {
