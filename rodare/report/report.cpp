@@ -164,6 +164,7 @@ QString ReportPage(const Project& project, const AnalysisResults& results, bool 
         FillReinforcement(page, project, results, designed);
     } else {
         // Levels B and C have no report of their own; the page keeps their other placeholders.
+        Substitute(page, "!BACIAS_TOPO", QString());
         Substitute(page, "!CONTROLE", QString());
         Substitute(page, "!GRAFICOS", QString());
         return page;
@@ -173,7 +174,9 @@ QString ReportPage(const Project& project, const AnalysisResults& results, bool 
     Substitute(
         page, "!DISPLAY_CONTROLE",
         designed ? ProgramText(TextReportDeflectionControl) : ProgramText(TextReportDeflections));
-    Substitute(page, "!CONTROLE", DeflectionTables(project, results));
+    // The first table stays with the section's heading.
+    Substitute(page, "!BACIAS_TOPO", DeflectionTables(project, results, 0, 1));
+    Substitute(page, "!CONTROLE", DeflectionTables(project, results, 1));
     return page;
 }
 

@@ -111,17 +111,17 @@ QString ModelBlockText(const Project& project, const PavementLayer& layer, int b
     return out;
 }
 
-QString MaterialsSection(const Project& project) {
+QString MaterialsSection(const Project& project, int from, int to) {
     QString out;
-    for (int i = 0; i < project.layerCount; ++i) {
+    for (int i = std::max(from, 0); i < std::min(to, project.layerCount); ++i) {
         const PavementLayer& layer = project.layer(i);
         QString part = QStringLiteral(
-            "<p class=titulo2>!CAM - !MAT</p><table>\n"
+            "<div class=\"bloco\"><p class=titulo2>!CAM - !MAT</p><table>\n"
             "<col width=\"49%\">\n<col width=\"49%\">\n<thead>\n"
             "<tr><th>Propriedades</th><th>Modelos</th></tr>\n</thead>\n"
             "<tbody>\n"
             "<tr>\n<td align=\"left\">!PROP</td>\n<td align=\"left\">!MODEL</td>\n</tr>\n"
-            "</tbody>\n</table>\n<br/>\n");
+            "</tbody>\n</table></div>\n<br/>\n");
         QString props;
         ForEachEntry(layer.properties.entries, [&](const ParamEntry& e) {
             // A label written for an input item ends with ":", which reads badly before " = ".
@@ -186,7 +186,8 @@ QString TrafficSection(const Project& project) {
 
 void AppendStructureSections(QString& page, const Project& project) {
     Substitute(page, "!ESTRUTURA", StructureTable(project));
-    Substitute(page, "!MATERIAIS", MaterialsSection(project));
+    Substitute(page, "!MATERIAL1", MaterialsSection(project, 0, 1));
+    Substitute(page, "!MATERIAIS", MaterialsSection(project, 1));
     Substitute(page, "!TRAFEGO", TrafficSection(project));
 }
 

@@ -9,12 +9,14 @@
 
 namespace rodare {
 
-// Replaces "!ESTRUTURA", "!MATERIAIS" and "!TRAFEGO" in `page`.
+// Replaces "!ESTRUTURA", "!MATERIAL1" (the first layer's material, which the page keeps with the
+// section's heading), "!MATERIAIS" (the others) and "!TRAFEGO" in `page`.
 void AppendStructureSections(QString& page, const Project& project);
 
-// The three fragments on their own.
+// The three fragments on their own; the materials of the layers from slot `from` up to, not
+// including, slot `to`, each a block that a printed page does not split.
 QString StructureTable(const Project& project);
-QString MaterialsSection(const Project& project);
+QString MaterialsSection(const Project& project, int from = 0, int to = LayerSlots);
 QString TrafficSection(const Project& project);
 
 // The text of one performance-model block in the "Modelos" cell; empty for types other than the

@@ -111,7 +111,8 @@ QString DeflectionTable(const Project& project, const AnalysisResults& r, int i,
     // The layer's name goes in last so that nothing in a material name can be taken for a marker.
     const PavementLayer& layer = project.layer(i);
     Substitute(t, "NNN", HtmlText(ProgramTextPart(layer.family, 0) + " - " + layer.name()));
-    return t;
+    // The heading stays with its table.
+    return "<div class=\"bloco\">" + t + "</div>\n";
 }
 
 }  // namespace
@@ -136,11 +137,12 @@ QString ResultTable(int textId, const Project& project, const AnalysisResults& r
     }
 }
 
-QString DeflectionTables(const Project& project, const AnalysisResults& results) {
+QString DeflectionTables(const Project& project, const AnalysisResults& results, int from, int to) {
     if (project.layerCount < 1) return {};
-    if (project.mode == ModeReinforcement) return DeflectionTable(project, results, 0, true);
+    const bool reinforcement = project.mode == ModeReinforcement;
+    const int last = reinforcement ? 1 : LayersShown(project);
     QString out;
-    for (int i = 0; i < LayersShown(project); ++i)
+    for (int i = std::max(from, 0); i < std::min(to, last); ++i)
         out += DeflectionTable(project, results, i, i == 0);
     return out;
 }

@@ -19,7 +19,9 @@ QString ResultTable(int textId, const Project& project, const AnalysisResults& r
 double LayerRutMarkLimit(const Project& project, int slot);
 
 // One table per layer for a new pavement (the first with the FWD row), only the top layer's for a
-// reinforcement.
-QString DeflectionTables(const Project& project, const AnalysisResults& results);
+// reinforcement; those of the layers from slot `from` up to, not including, slot `to`, each a
+// block that a printed page does not split.
+QString DeflectionTables(const Project& project, const AnalysisResults& results, int from = 0,
+                         int to = MaxAnalysedLayers);
 
 }  // namespace rodare

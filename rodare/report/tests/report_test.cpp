@@ -72,6 +72,7 @@ TEST(Report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
                            "!DIAGNOSTICO",
                            "ATENÇÃO: O programa Rodare",
                            "!ESTRUTURA",
+                           "!MATERIAL1",
                            "!MATERIAIS",
                            "!TRAFEGO",
                            "!FADIGA",
@@ -79,6 +80,7 @@ TEST(Report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
                            "!DEF_PERM",
                            "!DISPLAY_CONTROLE",
                            "As bacias foram calculadas",
+                           "!BACIAS_TOPO",
                            "!CONTROLE"};
     int at = 0;
     for (const char* key : order) {
@@ -86,7 +88,12 @@ TEST(Report, TemplateIsUtf16WithByteOrderMarkAndCrLf) {
         EXPECT_GE(next, at) << key;
         at = std::max(at, next);
     }
-    EXPECT_EQ(text.count(QStringLiteral("class=\"panelpb\"")), 6);
+    // The sections flow: only the damage (the table by year and its charts) starts a page.
+    EXPECT_EQ(text.count(QStringLiteral("class=\"panelpb\"")), 1);
+    EXPECT_LT(text.indexOf(QStringLiteral("!TRAFEGO")),
+              text.indexOf(QStringLiteral("class=\"panelpb\"")));
+    EXPECT_GT(text.indexOf(QStringLiteral("!FADIGA")),
+              text.indexOf(QStringLiteral("class=\"panelpb\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("display: table-header-group")));
     EXPECT_TRUE(text.contains(QStringLiteral("break-inside: avoid")));
 }
