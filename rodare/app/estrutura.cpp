@@ -104,12 +104,9 @@ Estrutura::Estrutura(rodare::Project& project, rodare::MaterialsLibrary& library
     bottom->setStretchFactor(2, 3);
     bottom->setSizes({400, 400, 300});
 
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(m_table);
-    split->addWidget(bottom);
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    top->addWidget(split, 1);
+    // The table is as tall as its rows (fitColumns); the panels below take the rest.
+    top->addWidget(m_table);
+    top->addWidget(bottom, 1);
 
     StructureController* c = m_controller.get();
     connect(m_projectName, &QLineEdit::textEdited, c, &StructureController::setProjectName);
@@ -225,9 +222,12 @@ void Estrutura::fitColumns() {
     const int layerRow = m_table->twipsFromPixelsX(rowPx);
     for (int r = 1; r < m.rows(); ++r)
         if (m.rowHeight(r) != layerRow) m.setRowHeight(r, layerRow);
-    // Room for the largest structure, eight layers, without scrolling.
+    // As tall as the structure's rows, no taller: the traffic panel below needs the height on a
+    // 768-pixel screen, and a new layer makes the table grow.
     const int frame = m_table->height() - m_table->viewport()->height();
-    m_table->setMinimumHeight(m_table->rowHeightPixels(0) + 8 * rowPx + frame + 2);
+    const int height = m_table->rowHeightPixels(0) + (m.rows() - 1) * rowPx + frame + 2;
+    if (m_table->minimumHeight() != height || m_table->maximumHeight() != height)
+        m_table->setFixedHeight(height);
 }
 
 void Estrutura::resizeEvent(QResizeEvent* event) {

@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
 #include <QWindow>
 #include <QComboBox>
@@ -925,4 +927,54 @@ TEST(RodareWindow, TheExportDialogsOfferTheProjectsName) {
     ReportPreview preview(QByteArray(4000, 'x'), prompter);
     preview.setSuggestedFile(results->controller().exportFileName(QStringLiteral("pdf")));
     EXPECT_EQ(OfferedBy([&] { preview.savePdf(); }).name, QStringLiteral("obra.pdf"));
+}
+
+namespace {
+
+// Whether the row of `id` is wholly inside the grid's visible part.
+bool RowShown(PropertyGrid* grid, int id) {
+    QTreeWidget* tree = grid->treeWidget();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (const PropertyItem* item = grid->itemFor(*it); item && item->id() == id) {
+            const QRect row = tree->visualItemRect(*it);
+            return row.isValid() && tree->viewport()->rect().contains(row);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// On a 1366 × 768 screen the window opens 1180 × 707: the layer table is as tall as its rows, so
+// the traffic panel shows every item down to N Total without scrolling; a structure that grows
+// takes the height it needs.
+TEST(RodareWindow, At1366By768TheTrafficPanelShowsNTotal) {
+    Window w;
+    w.dlg.setMinimumSize(0, 0);
+    w.dlg.resize(QSize(1180, 760).boundedTo(QSize(1366, 768) * 0.92));
+    ASSERT_EQ(w.dlg.height(), 707);
+    QApplication::processEvents();
+    PropertyGrid* traffic = w.dlg.structurePage()->trafficGrid();
+    ASSERT_EQ(w.dlg.controller().project().layerCount, 4);
+    EXPECT_TRUE(RowShown(traffic, TextNTotal));
+    EXPECT_FALSE(traffic->treeWidget()->verticalScrollBar()->isVisible());
+
+    CTabela* table = w.dlg.structurePage()->layerTable();
+    const int fourRows = table->height();
+    auto menu = w.dlg.structurePage()->createStructureMenu();
+    DialogWatch dialogs;
+    dialogs.answer = [](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d))
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("OK") || b->text() == QStringLiteral("Sim"))
+                    return b->click();
+        d->reject();
+    };
+    menu->actions()[0]->trigger();  // "Adicionar camada" below the highlighted row
+    QApplication::processEvents();
+    ASSERT_EQ(w.dlg.controller().project().layerCount, 5);
+    EXPECT_GT(table->height(), fourRows);
+    EXPECT_TRUE(table->cellRect(5, 0).bottom() <= table->viewport()->height())
+        << "the table shows every row";
+    EXPECT_TRUE(RowShown(traffic, TextNTotal));
 }
