@@ -22,12 +22,16 @@ QString DateTimeText(const QDateTime& when) {
     return when.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm:ss"));
 }
 
-AutosaveStore::AutosaveStore(const QString& folder, qint64 id)
-    : m_folder(folder), m_id(id < 0 ? QCoreApplication::applicationPid() : id) {}
+AutosaveStore::AutosaveStore(const QString& folder, const QString& id)
+    : m_folder(folder),
+      m_id(!id.isEmpty() ? id
+                         : QStringLiteral("%1-%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(QDateTime::currentMSecsSinceEpoch())) {}
 
 AutosaveStore::~AutosaveStore() = default;
 
-QString AutosaveStore::file(qint64 id, const char* suffix) const {
+QString AutosaveStore::file(const QString& id, const char* suffix) const {
     return QDir(m_folder).filePath(
         QStringLiteral("projeto-%1.%2").arg(id).arg(QLatin1String(suffix)));
 }
@@ -68,15 +72,16 @@ void AutosaveStore::remove() {
 }
 
 std::vector<AutosaveStore::Left> AutosaveStore::leftBehind() const {
-    static const QRegularExpression name(QStringLiteral("^projeto-([0-9]+)\\.(pvt|lock|caminho)$"));
-    QSet<qint64> ids;
+    static const QRegularExpression name(
+        QStringLiteral("^projeto-([0-9][0-9-]*)\\.(pvt|lock|caminho)$"));
+    QSet<QString> ids;
     const QStringList entries = QDir(m_folder).entryList(QDir::Files);
     for (const QString& entry : entries) {
         const QRegularExpressionMatch m = name.match(entry);
-        if (m.hasMatch()) ids.insert(m.captured(1).toLongLong());
+        if (m.hasMatch()) ids.insert(m.captured(1));
     }
     std::vector<Left> found;
-    for (const qint64 id : std::as_const(ids)) {
+    for (const QString& id : std::as_const(ids)) {
         if (id == m_id) continue;
         auto lock = std::make_shared<QLockFile>(file(id, "lock"));
         lock->setStaleLockTime(0);

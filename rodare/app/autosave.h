@@ -1,10 +1,11 @@
 #pragma once
 // AutosaveStore: the copy of an unsaved project that a crash must not take with it. Each window
-// process keeps its own files in the user's data folder, named after its process id, so several
-// windows never write over each other's:
-//   projeto-<pid>.pvt      the project, as "Salvar" would write it (atomically, through SaveFile)
-//   projeto-<pid>.caminho  the project's own file, when it has one (UTF-8)
-//   projeto-<pid>.lock     held for as long as the process runs
+// process keeps its own files in the user's data folder, named after its process id and the
+// time it started (a later process given the same id must not take a crashed one's files for
+// its own), so several windows never write over each other's:
+//   projeto-<id>.pvt      the project, as "Salvar" would write it (atomically, through SaveFile)
+//   projeto-<id>.caminho  the project's own file, when it has one (UTF-8)
+//   projeto-<id>.lock     held for as long as the process runs
 // A start offers the files of processes whose lock nobody holds any more: they ended without
 // removing them, which only a crash does.
 
@@ -35,8 +36,9 @@ class AutosaveStore {
         std::shared_ptr<QLockFile> lock;
     };
 
-    // `id`: the files' number, this process's id unless a test sets another.
-    explicit AutosaveStore(const QString& folder, qint64 id = -1);
+    // `id`: what names the files, "<process id>-<start in ms since 1970>" unless a test sets
+    // another (digits and "-").
+    explicit AutosaveStore(const QString& folder, const QString& id = {});
     ~AutosaveStore();
     AutosaveStore(const AutosaveStore&) = delete;
     AutosaveStore& operator=(const AutosaveStore&) = delete;
@@ -60,10 +62,10 @@ class AutosaveStore {
     static void discard(Left& left);
 
   private:
-    QString file(qint64 id, const char* suffix) const;
+    QString file(const QString& id, const char* suffix) const;
 
     QString m_folder;
-    qint64 m_id;
+    QString m_id;
     std::unique_ptr<QLockFile> m_lock;
     bool m_written = false;
 };

@@ -127,8 +127,14 @@ class User {
     }
     QString libraryFolder() const { return m_dir.filePath(QStringLiteral("dados/TRIVEL/Rodare")); }
     QString copies() const { return libraryFolder() + QStringLiteral("/recuperacao"); }
+    // A window's file, "projeto-<pid>-<start>.<suffix>" (a name of no file when it has none).
     QString copy(qint64 pid, const char* suffix) const {
-        return copies() + QStringLiteral("/projeto-%1.%2").arg(pid).arg(QLatin1String(suffix));
+        const QStringList found = QDir(copies()).entryList(
+            {QStringLiteral("projeto-%1-*.%2").arg(pid).arg(QLatin1String(suffix))}, QDir::Files);
+        return copies() + u'/' +
+               (found.isEmpty()
+                    ? QStringLiteral("projeto-%1-.%2").arg(pid).arg(QLatin1String(suffix))
+                    : found.first());
     }
     QStringList copyFiles() const {
         return QDir(copies()).entryList({QStringLiteral("projeto-*")}, QDir::Files, QDir::Name);
@@ -225,6 +231,7 @@ TEST(AutosaveProcesses, ACrashedWindowsUnsavedProjectIsOfferedBackAtTheNextStart
     EXPECT_EQ(Contents(user.copy(pidB, "caminho")), b.toUtf8());
     EXPECT_GT(QFileInfo(user.copy(pidB, "pvt")).lastModified(),
               QFileInfo(user.copy(pidA, "pvt")).lastModified());
+    const QString leftA = QFileInfo(user.copy(pidA, "pvt")).completeBaseName();
     Crash(*first);
     Crash(*second);
     EXPECT_EQ(Contents(a), savedA);
@@ -250,7 +257,7 @@ TEST(AutosaveProcesses, ACrashedWindowsUnsavedProjectIsOfferedBackAtTheNextStart
     Quit(display, windowC, *third);
     // The stale lock went with the look at A's copy; the copy itself is left.
     EXPECT_EQ(user.copyFiles().join(u' ').toStdString(),
-              QStringLiteral("projeto-%1.caminho projeto-%1.pvt").arg(pidA).toStdString());
+              QStringLiteral("%1.caminho %1.pvt").arg(leftA).toStdString());
 
     // Another start: A's copy, declined with Esc ("Não"), goes; the project stays the saved one.
     std::unique_ptr<QProcess> fourth = user.start();

@@ -621,10 +621,11 @@ namespace {
 // A shell whose window copies go into its own folder, at the default interval.
 struct CopyingShell : Shell {
     QString folder() const { return work.filePath(QStringLiteral("recuperacao")); }
+    // This window's file: "projeto-<pid>-<start>.<suffix>".
     QString own(const char* suffix) const {
-        return folder() + QStringLiteral("/projeto-%1.%2")
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(QLatin1String(suffix));
+        QString path = c.autosave()->projectFile();
+        path.chop(3);
+        return path + QLatin1String(suffix);
     }
     void enable() {
         c.setAutosaveFolder(folder());
@@ -635,7 +636,7 @@ struct CopyingShell : Shell {
 
 // What a window that ended without removing its copy left: the project, its file's path, and no
 // lock held by anyone.
-void LeaveCopy(const QString& folder, qint64 id, const Project& p, const QString& path,
+void LeaveCopy(const QString& folder, const QString& id, const Project& p, const QString& path,
                const QDateTime& written) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString base = folder + QStringLiteral("/projeto-%1.").arg(id);
@@ -729,10 +730,10 @@ TEST(MainController, TheStartOffersTheCopiesOfWindowsThatEnded) {
         left.projectName = QStringLiteral("Rodovia perdida");
         left.layers[0].thickness = 13.5;
         const QString original = s.file("perdida.pvt");
-        LeaveCopy(s.folder(), 4000000001, left, original,
+        LeaveCopy(s.folder(), QStringLiteral("4000000001-1767225600000"), left, original,
                   QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
         // Another window, still open, with a copy of its own.
-        AutosaveStore running(s.folder(), 4000000002);
+        AutosaveStore running(s.folder(), QStringLiteral("4000000002-1767225600000"));
         ASSERT_TRUE(running.claim());
         ASSERT_TRUE(running.write(left, {}));
 
@@ -745,7 +746,8 @@ TEST(MainController, TheStartOffersTheCopiesOfWindowsThatEnded) {
         EXPECT_EQ(s.prompter.shown[0].icon, Prompter::Icon::Question);
         EXPECT_EQ(s.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
         const QStringList leftFiles =
-            QDir(s.folder()).entryList({QStringLiteral("projeto-4000000001.*")}, QDir::Files);
+            QDir(s.folder())
+                .entryList({QStringLiteral("projeto-4000000001-1767225600000.*")}, QDir::Files);
         EXPECT_TRUE(leftFiles.isEmpty()) << leftFiles.join(u' ').toStdString();
         EXPECT_TRUE(QFile::exists(running.projectFile()));
         if (answer == Prompter::Answer::Yes) {
@@ -777,8 +779,10 @@ TEST(MainController, TheNewerCopyIsOfferedFirstAndTheOtherWaits) {
     }
     older.projectName = QStringLiteral("antigo");
     newer.projectName = QStringLiteral("novo");
-    LeaveCopy(s.folder(), 4000000011, older, {}, QDateTime(QDate(2026, 1, 2), QTime(8, 0, 0)));
-    LeaveCopy(s.folder(), 4000000012, newer, {}, QDateTime(QDate(2026, 1, 2), QTime(9, 30, 0)));
+    LeaveCopy(s.folder(), QStringLiteral("4000000011-1767225600000"), older, {},
+              QDateTime(QDate(2026, 1, 2), QTime(8, 0, 0)));
+    LeaveCopy(s.folder(), QStringLiteral("4000000012-1767225600000"), newer, {},
+              QDateTime(QDate(2026, 1, 2), QTime(9, 30, 0)));
     s.enable();
     s.prompter.answers = {Prompter::Answer::Yes};
     ASSERT_TRUE(s.c.startUp({}));
@@ -787,19 +791,22 @@ TEST(MainController, TheNewerCopyIsOfferedFirstAndTheOtherWaits) {
         QStringList{QStringLiteral("Recuperar o projeto não salvo de 02/01/2026 às 09:30:00?")});
     EXPECT_EQ(s.c.project().projectName, QStringLiteral("novo"));
     EXPECT_TRUE(s.c.untitled());
-    EXPECT_TRUE(QFile::exists(s.folder() + QStringLiteral("/projeto-4000000011.pvt")));
-    EXPECT_FALSE(QFile::exists(s.folder() + QStringLiteral("/projeto-4000000012.pvt")));
+    EXPECT_TRUE(
+        QFile::exists(s.folder() + QStringLiteral("/projeto-4000000011-1767225600000.pvt")));
+    EXPECT_FALSE(
+        QFile::exists(s.folder() + QStringLiteral("/projeto-4000000012-1767225600000.pvt")));
 }
 
 // Without the autosave (batch mode, a controller of its own) nothing is offered or written.
 TEST(MainController, WithoutAutosaveNothingIsOfferedOrWritten) {
     CopyingShell s;
     Project left;
-    LeaveCopy(s.folder(), 4000000021, left, {}, QDateTime::currentDateTime());
+    LeaveCopy(s.folder(), QStringLiteral("4000000021-1767225600000"), left, {},
+              QDateTime::currentDateTime());
     ASSERT_TRUE(s.c.startUp({}));
     EXPECT_TRUE(s.prompter.shown.empty());
     s.c.projectChanged();
     EXPECT_TRUE(s.c.autosaveNow());
     EXPECT_EQ(QDir(s.folder()).entryList(QDir::Files),
-              QStringList{QStringLiteral("projeto-4000000021.pvt")});
+              QStringList{QStringLiteral("projeto-4000000021-1767225600000.pvt")});
 }
