@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 qt6-svg-dev
   qt6-charts-dev qt6-webengine-dev qt6-webengine-dev-tools qt6-tools-dev qt6-pdf-dev poppler-utils
   qt6-qpa-plugins libgl-dev qt6-translations-l10n
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core xdotool
   dpkg-dev lintian desktop-file-utils shared-mime-info parallel
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
 )
