@@ -5,8 +5,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <optional>
+#include <random>
+#include <vector>
 
 #include "common/archive.h"
+#include "common/ptbr.h"
+#include "records/section_statistics.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
 #include "test_library.h"
@@ -627,5 +631,58 @@ TEST(rodare_project_BackAnalysisRead, NoBasinThatCanBeBackAnalysedIsNoSection) {
         EXPECT_EQ(readBytes(bacBytes({{"4000", d, structureOf(kThreeLayers)}}), s),
                   BackAnalysisRead::NotHomogeneous)
             << d;
+    }
+}
+
+// The import's figures are those of the statistics both programs share, bit for bit, on sections
+// of uneven loads, deflections and moduli.
+TEST(rodare_project_BackAnalysisRead, SectionFiguresAreTheSharedStatistics) {
+    std::mt19937 random(25);
+    const auto between = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    for (const int count : {1, 2, 7, 40, 300}) {
+        QList<Basin> basins;
+        std::vector<records::SectionBasin> values;
+        std::vector<double> thickness, poisson;
+        for (int j = 0; j < count; ++j) {
+            const QString load = ptbr::format("%1.2f", between(3700, 4500));
+            const QString d0 = ptbr::format("%1.1f", between(250, 900));
+            const QList<Layer> layers = {
+                {kAsphalt, ptbr::format("%1.1f", between(5, 12)),
+                 ptbr::format("%1.0f", between(1500, 9000)), "0,30", kUnbonded},
+                {kGranular, "20,0", ptbr::format("%1.0f", between(120, 600)),
+                 ptbr::format("%1.2f", between(0.33, 0.42)), kUnbonded},
+                {kSubgrade, "0", ptbr::format("%1.0f", between(50, 250)), "0,45", "-"}};
+            basins << Basin{load, d0, structureOf(layers)};
+            records::SectionBasin b{ptbr::parseNumber(d0), ptbr::parseNumber(load), {}};
+            for (const Layer& l : layers) b.moduli.push_back(ptbr::parseNumber(l.modulus));
+            values.push_back(b);
+            thickness.push_back(ptbr::parseNumber(layers[0].thickness));
+            poisson.push_back(ptbr::parseNumber(layers[1].poisson));
+        }
+        BackAnalysisSection s;
+        ASSERT_EQ(readBytes(bacBytes(basins), s), BackAnalysisRead::Ok) << count;
+        const records::SectionStatistics shared =
+            records::SectionStatisticsOf(values, BackAnalysisStandardLoad);
+        EXPECT_EQ(s.basinCount, shared.basinCount) << count;
+        EXPECT_EQ(s.meanDeflection, shared.deflection.mean) << count;
+        EXPECT_EQ(s.deflectionStdDev, shared.deflection.stdDev) << count;
+        ASSERT_EQ(s.layers.size(), 3) << count;
+        for (int k = 0; k < 3; ++k) {
+            const records::SampleStatistics& e = shared.moduli[static_cast<size_t>(k)];
+            EXPECT_EQ(s.layers[k].modulus, e.mean) << count << " layer " << k;
+            EXPECT_EQ(s.layers[k].modulusStdDev, e.stdDev) << count << " layer " << k;
+            EXPECT_EQ(s.layers[k].minModulus, e.min) << count << " layer " << k;
+            EXPECT_EQ(s.layers[k].maxModulus, e.max) << count << " layer " << k;
+            EXPECT_EQ(s.layers[k].characteristicDeflection, shared.characteristicDeflection)
+                << count << " layer " << k;
+        }
+        const records::SampleStatistics h = records::SampleStatisticsOf(thickness);
+        const records::SampleStatistics nu = records::SampleStatisticsOf(poisson);
+        EXPECT_EQ(s.layers[0].thickness, h.mean) << count;
+        EXPECT_EQ(s.thicknessStdDev[0], h.stdDev) << count;
+        EXPECT_EQ(s.layers[1].poisson, nu.mean) << count;
+        EXPECT_EQ(s.poissonStdDev[1], nu.stdDev) << count;
     }
 }
