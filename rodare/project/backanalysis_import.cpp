@@ -7,6 +7,7 @@
 #include "common/fields.h"
 #include "common/ptbr.h"
 #include "records/basin_project_record.h"
+#include "records/section_statistics.h"
 #include "rodare/project/layer_rules.h"
 #include "rodare/project/new_project.h"
 #include "rodare/project/project_file.h"
@@ -33,22 +34,6 @@ int codeOfKind(const QString& kind) {
 struct LayerValues {
     double thickness = 0, modulus = 0, poisson = 0;
 };
-
-// Mean and sample standard deviation (divisor n − 1, or 1 for a single value).
-struct Moments {
-    double mean = 0, stdDev = 0;
-};
-Moments momentsOf(const QList<double>& v) {
-    Moments m;
-    if (v.isEmpty()) return m;
-    for (double x : v) m.mean += x;
-    m.mean /= static_cast<double>(v.size());
-    double sq = 0;
-    for (double x : v) sq += (x - m.mean) * (x - m.mean);
-    const double divisor = v.size() > 1 ? static_cast<double>(v.size() - 1) : 1.0;
-    m.stdDev = std::sqrt(sq / divisor);
-    return m;
-}
 
 // A zero mean with a zero deviation (the subgrade's thickness) is no dispersion.
 bool tooVaried(double mean, double stdDev) {
@@ -112,15 +97,15 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
     int layerCount = 0;
     QList<int> codes, bonded;
     QStringList kinds;
-    QList<double> deflections;
-    QList<QList<LayerValues>> values;  // per basin, per layer
+    std::vector<records::SectionBasin> figures;  // what the section's statistics are made of
+    QList<QList<LayerValues>> values;            // per basin, per layer
     for (int j = 0; j < basinCount; ++j) {
         const QString& source = basins[j]->sourceLine;
         const QString& structure = basins[j]->structure;
 
-        const double d = ptbr::parseNumber(FieldAt(source, 8));
-        const double load = ptbr::parseNumber(FieldAt(source, 3));
-        deflections << (load > 0 ? BackAnalysisStandardLoad / load * d : d);
+        records::SectionBasin figure;
+        figure.centreDeflection = ptbr::parseNumber(FieldAt(source, 8));
+        figure.loadKgf = ptbr::parseNumber(FieldAt(source, 3));
 
         const int count = ptbr::parseInt(FieldAt(structure, 0));
         if (j == 0) {
@@ -143,28 +128,30 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
             basinValues << LayerValues{ptbr::parseNumber(FieldAt(structure, 6 * k + 3)),
                                        ptbr::parseNumber(FieldAt(structure, 6 * k + 4)),
                                        ptbr::parseNumber(FieldAt(structure, 6 * k + 5))};
+            figure.moduli.push_back(basinValues.last().modulus);
         }
         values << basinValues;
+        figures.push_back(std::move(figure));
     }
     BackAnalysisSection s;
     s.basinCount = basinCount;
     s.skippedBasins = skipped;
-    const Moments dm = momentsOf(deflections);
-    s.meanDeflection = dm.mean;
-    s.deflectionStdDev = dm.stdDev;
+    const records::SectionStatistics figured =
+        records::SectionStatisticsOf(figures, BackAnalysisStandardLoad);
+    s.meanDeflection = figured.deflection.mean;
+    s.deflectionStdDev = figured.deflection.stdDev;
     for (int k = 0; k < layerCount; ++k) {
-        QList<double> h, e, nu;
-        ImportedLayer l;
-        l.minModulus = 1e8;
-        l.maxModulus = 0;
+        std::vector<double> h, nu;
         for (const QList<LayerValues>& basin : values) {
-            h << basin[k].thickness;
-            e << basin[k].modulus;
-            nu << basin[k].poisson;
-            l.minModulus = std::min(l.minModulus, basin[k].modulus);
-            l.maxModulus = std::max(l.maxModulus, basin[k].modulus);
+            h.push_back(basin[k].thickness);
+            nu.push_back(basin[k].poisson);
         }
-        const Moments hm = momentsOf(h), em = momentsOf(e), nm = momentsOf(nu);
+        const records::SampleStatistics hm = records::SampleStatisticsOf(h),
+                                        nm = records::SampleStatisticsOf(nu);
+        const records::SampleStatistics& em = figured.moduli[static_cast<size_t>(k)];
+        ImportedLayer l;
+        l.minModulus = em.min;
+        l.maxModulus = em.max;
         const bool first = k == 0, last = k == layerCount - 1;
         l.libraryCode = first ? CodExistingLowerAsphalt : last ? CodExistingSubgrade : codes[k];
         if (l.libraryCode == 0) {
@@ -176,7 +163,7 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
         l.poisson = nm.mean;
         l.bonded = bonded[k];
         l.modulusStdDev = em.stdDev;
-        l.characteristicDeflection = dm.mean + dm.stdDev;
+        l.characteristicDeflection = figured.characteristicDeflection;
         s.layers << l;
         s.thicknessStdDev << hm.stdDev;
         s.poissonStdDev << nm.stdDev;
@@ -264,7 +251,7 @@ BackAnalysisImport BuildReinforcementFromBackAnalysis(Project& project,
         SetParamValue(e, ParamModulusMax, ptbr::format("%1.0f", l.maxModulus));
         SetParamValue(e, ParamModulusStdDev, ptbr::format("%1.0f", l.modulusStdDev));
         // A zero mean modulus has no meaningful variation; 0 rather than an infinite text.
-        const double cv = l.modulus != 0 ? l.modulusStdDev / l.modulus * 100 : 0;
+        const double cv = records::CoefficientOfVariation(l.modulusStdDev, l.modulus) * 100;
         SetParamValue(e, ParamModulusCv, ptbr::format("%1.1f", cv));
         if (k == 0) {
             SetParamValue(e, ParamFieldThickness, ptbr::format("%1.1f", l.thickness));

@@ -6,6 +6,7 @@
 // The file is read through the shared record (records/basin_project_record.h), so the design
 // program does not link the back-analysis tool: of each basin, the CSV line and the structure
 // text ("count;" then label, kind, thickness, modulus, Poisson, interface per layer) are used.
+// The section's figures are those the back-analysis shows (records/section_statistics.h).
 
 #include <QIODevice>
 #include <QList>

@@ -686,3 +686,17 @@ TEST(rodare_project_BackAnalysisRead, SectionFiguresAreTheSharedStatistics) {
         EXPECT_EQ(s.poissonStdDev[1], nu.stdDev) << count;
     }
 }
+
+// The extremes of a layer's modulus are the basins' own, however large or small.
+TEST(rodare_project_BackAnalysisRead, ModulusExtremesAreTheBasinsOwn) {
+    QList<Layer> first = kThreeLayers, second = kThreeLayers;
+    first[2].modulus = QStringLiteral("300000000");
+    second[2].modulus = QStringLiteral("200000000");
+    BackAnalysisSection s;
+    ASSERT_EQ(readBytes(bacBytes({{"4000", "500", structureOf(first)},
+                                  {"4000", "500", structureOf(second)}}),
+                        s),
+              BackAnalysisRead::Ok);
+    EXPECT_EQ(s.layers[2].minModulus, 2e8);
+    EXPECT_EQ(s.layers[2].maxModulus, 3e8);
+}
