@@ -15,13 +15,10 @@ namespace curvalis {
 
 namespace {
 
-// Whole MPa, from the psi ranges of the published table (1 psi = 0,006894757 MPa): asphalt
-// concrete 20 000 (at 60 °C) to 5 000 000 psi (at 0 °C); cement- or lime-stabilized layers
-// 20 000 to 2 000 000 psi; granular bases 3 000 to 80 000 psi; soils 1 500 to 60 000 psi.
-constexpr ModulusBounds kAsphalt{138, 34474};
-constexpr ModulusBounds kStabilised{138, 13790};
-constexpr ModulusBounds kGranular{21, 552};
-constexpr ModulusBounds kSoil{10, 414};
+constexpr ModulusBounds kAsphalt = TypicalModulusRange(MaterialKind::Asphalt);
+constexpr ModulusBounds kStabilised = TypicalModulusRange(MaterialKind::Stabilised);
+constexpr ModulusBounds kGranular = TypicalModulusRange(MaterialKind::Granular);
+constexpr ModulusBounds kSoil = TypicalModulusRange(MaterialKind::NaturalSoil);
 
 // Outside every kind's range: a layer of an unknown kind moves freely.
 constexpr ModulusBounds kAnyModulus{1e-3, 1e9};

@@ -11,6 +11,7 @@
 #include "curvalis/basin_evaluator.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/basin_structure.h"
+#include "curvalis/modulus_ranges.h"
 
 #include <QString>
 #include <array>
@@ -20,13 +21,8 @@ namespace curvalis {
 
 class ParallelPool;
 
-// Plausible moduli of a layer kind, whole MPa.
-struct ModulusBounds {
-    double lower = 0;
-    double upper = 0;
-};
-// Asphalt (and surface treatment), stabilized, granular, natural soil (and subgrade); none for a
-// name that is not a kind.
+// Plausible moduli of a layer kind (TypicalModulusRange): asphalt (and surface treatment),
+// stabilized, granular, natural soil (and subgrade); none for a name that is not a kind.
 std::optional<ModulusBounds> boundsForKind(QStringView kindName);
 
 // A free layer whose modulus, read as the grid reads it, equals a bound of its kind.
