@@ -215,6 +215,12 @@ const TextTable& CurvalisTexts() {
         {TxtBatchTooManyBasins,
          "O arquivo tem mais de %d bacias: a seção não foi retroanalisada e nenhum arquivo foi "
          "gravado."},
+        {TxtMarkBaseBelowSubgrade, "Camada %d (%s): módulo de %s MPa abaixo do subleito (%s MPa)"},
+        {TxtMarkOutOfRange,
+         "Camada %d (%s): módulo de %s MPa fora da faixa típica do material (%s a %s MPa)"},
+        {TxtMarkCentreMissed,
+         "Deflexão central calculada de %s µm para %s µm medidos: diferença de %s %%, acima de "
+         "5 %%"},
         {TxtBatchUsage,
          "Uso: curvalis --import BACIAS.csv [opções]\n"
          "     curvalis --open PROJETO.bac [opções]\n"

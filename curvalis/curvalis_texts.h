@@ -2,8 +2,8 @@
 // Curvalis's numbered user texts, one home for the window, the controller, the report and the
 // batch mode. Texts that carry a number in the program (the title 143/144, the layer kinds
 // 200…205, the controls 1001…1025, the menu commands 32771…57665) keep it; the others live in
-// the 5000 range (messages), 5100 (grid and list labels), 5200 (menus and window) and 5300
-// (batch mode). A text may hold parts separated by "|".
+// the 5000 range (messages), 5100 (grid and list labels), 5200 (menus and window), 5300
+// (batch mode) and 5400 (how far a fit can be trusted). A text may hold parts separated by "|".
 
 #include "common/ptbr.h"
 #include "common/text_table.h"
@@ -168,6 +168,11 @@ enum TextId : int {
     TxtBatchLayerAtBound = 5318,         // %d: the layer whose modulus ended on a bound
     TxtBatchInterruptedInCommit = 5340,  // Ctrl+C while the finished files were being put in place
     TxtBatchTooManyBasins = 5341,        // %d: the basin limit
+
+    // How far a fit can be trusted: the plausibility marks.
+    TxtMarkBaseBelowSubgrade = 5401,  // %d layer, %s kind, %s its modulus, %s the subgrade's
+    TxtMarkOutOfRange = 5402,         // %d layer, %s kind, %s modulus, %s lower, %s upper bound
+    TxtMarkCentreMissed = 5403,       // %s computed, %s measured (µm), %s difference (%)
 };
 
 const TextTable& CurvalisTexts();
