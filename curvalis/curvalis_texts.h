@@ -169,7 +169,8 @@ enum TextId : int {
     TxtBatchInterruptedInCommit = 5340,  // Ctrl+C while the finished files were being put in place
     TxtBatchTooManyBasins = 5341,        // %d: the basin limit
 
-    // How far a fit can be trusted: the plausibility marks.
+    // How far a fit can be trusted: the confidence of a modulus and the plausibility marks.
+    TxtPoorlyDetermined = 5400,       // a modulus whose 95 % interval is wider than ±50 %
     TxtMarkBaseBelowSubgrade = 5401,  // %d layer, %s kind, %s its modulus, %s the subgrade's
     TxtMarkOutOfRange = 5402,         // %d layer, %s kind, %s modulus, %s lower, %s upper bound
     TxtMarkCentreMissed = 5403,       // %s computed, %s measured (µm), %s difference (%)

@@ -157,6 +157,7 @@ const Row kTexts[] = {
     {TxtBatchTooManyBasins,
      "O arquivo tem mais de %d bacias: a seção não foi retroanalisada e nenhum arquivo foi "
      "gravado."},
+    {TxtPoorlyDetermined, "mal determinado"},
     {TxtMarkBaseBelowSubgrade, "Camada %d (%s): módulo de %s MPa abaixo do subleito (%s MPa)"},
     {TxtMarkOutOfRange,
      "Camada %d (%s): módulo de %s MPa fora da faixa típica do material (%s a %s MPa)"},
