@@ -12,8 +12,12 @@
 
 namespace records {
 
-// The load a survey's centre deflections are compared at, kgf, unless the user chooses another.
+// The load a survey's centre deflections are compared at along the road (to find its sections),
+// kgf, unless the user chooses another.
 inline constexpr double SurveyReferenceLoadKgf = 4100;
+// The load a section's characteristic deflection is given at, kgf: the design program's standard
+// load, which its import of a back-analysed section has always used.
+inline constexpr double SectionStatisticsLoadKgf = 4000;
 
 // A centre deflection brought linearly to `referenceLoadKgf`: d · reference / load. A load that
 // is not positive leaves the deflection as measured (a ".bac" line with a blank load is read so).

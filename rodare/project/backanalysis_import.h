@@ -16,6 +16,7 @@
 #include "common/prompter.h"
 #include "records/basin_project_record.h"
 #include "records/basin_texts.h"
+#include "records/section_statistics.h"
 #include "rodare/project/library_paths.h"
 #include "rodare/project/materials_library.h"
 #include "rodare/project/project.h"
@@ -27,7 +28,7 @@ constexpr int BackAnalysisFileVersion = records::BasinFileVersion;
 constexpr int BackAnalysisMaxBasins = records::BasinFileMaxBasins;
 constexpr int BackAnalysisMaxLayers = 8;
 // Load the deflections are brought to, kgf.
-constexpr double BackAnalysisStandardLoad = 4000;
+constexpr double BackAnalysisStandardLoad = records::SectionStatisticsLoadKgf;
 // Coefficient of variation above which the user is asked whether to go on.
 constexpr double BackAnalysisMaxVariation = 0.3;
 
