@@ -40,6 +40,13 @@ TEST(curvalis_Plausibility, MarksAndTheirReasons) {
          500,
          {{M::BaseBelowSubgrade, 1,
            "Camada 2 (Camadas Granulares): módulo de 80 MPa abaixo do subleito (100 MPa)"}}},
+        // The first example basin as the search and refinement leave it.
+        {"the example's granular base",
+         {{K::Asphalt, 12339, true}, {K::Granular, 85, true}, {K::Subgrade, 182, true}},
+         500,
+         500,
+         {{M::BaseBelowSubgrade, 1,
+           "Camada 2 (Camadas Granulares): módulo de 85 MPa abaixo do subleito (182 MPa)"}}},
         {"as stiff as the subgrade",
          {{K::Asphalt, 5000, true}, {K::Granular, 100, true}, {K::Subgrade, 100, true}},
          500,
