@@ -2,7 +2,7 @@
 // one core and on all cores, and a 20-basin section from a fixture.
 #include "common/prompter.h"
 #include "common/run_monitor.h"
-#include "curvalis/backanalysis.h"
+#include "curvalis/backanalysis_run.h"
 #include "curvalis/basin_import.h"
 #include "curvalis/parallel_pool.h"
 

@@ -5,11 +5,9 @@
 #include "common/run_monitor.h"
 #include "curvalis/curvalis_texts.h"
 #include "curvalis/parallel_pool.h"
-#include "curvalis/refinement.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <cmath>
@@ -53,19 +51,6 @@ Moduli PassGrid::candidate(int index) const {
         e[K] = kSearchOffsets[digit] * step[K] + start[K];
     }
     return e;
-}
-
-QString elapsedText(qint64 ms) {
-    const double s = ms / 1000.0;
-    const int hours = static_cast<int>(s / 3600);
-    const int minutes = static_cast<int>(s / 60 - 60.0 * hours);
-    const float seconds = static_cast<float>(s - 60.0 * minutes - 3600.0 * hours);
-    return ptbr::sprintf("%2dh %2dm %1.1fs", {hours, minutes, static_cast<double>(seconds)});
-}
-
-qint64 steadyClockMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 bool ValidateStructure(const BasinStructure& structure, Prompter& prompter) {
@@ -209,16 +194,9 @@ QString BasinMeasurementRefusedText(const QString& basinNumber) {
         .arg(basinNumber);
 }
 
-QString resultTextOf(double rms, const Deflections& c, int sensors) {
-    QString t = ptbr::format("%1.3f", rms);
-    for (int i = 0; i < sensors; ++i) t += u';' + ptbr::format("%1.0f", c[static_cast<size_t>(i)]);
-    return t;
-}
-
 SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
                               SearchContext& ctx) {
     SearchReport report;
-    const auto clock = ctx.clockMs ? ctx.clockMs : std::function<qint64()>(steadyClockMs);
     const QString unusable = BasinMeasurementProblem(set.basins[index], set.sensorCount);
     if (!unusable.isEmpty()) {
         ctx.prompter.message(TFormat(TxtBasinUnusable, {set.basins[index].numberText, unusable}),
@@ -262,14 +240,8 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
         EvaluationsAhead ahead(grid, *evaluator, scratch, pool.size());
         const auto walk = [&] {
             for (int j = 0; j < grid.total; ++j) {
-                if (ctx.monitor.pollSkip()) {
-                    endSearch = true;
-                    break;
-                }
-                if (ctx.monitor.pollCancel() &&
-                    ctx.prompter.message(T(TxtAskInterrupt), Prompter::Icon::Question,
-                                         Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
-                    report.outcome = SearchOutcome::Interrupted;
+                if (const RunPoll poll = PollUser(ctx); poll != RunPoll::Go) {
+                    if (poll == RunPoll::Interrupt) report.outcome = SearchOutcome::Interrupted;
                     endSearch = true;
                     break;
                 }
@@ -290,7 +262,7 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                     ctx.monitor.improved();
                 }
                 if (report.evaluations % 10 == 0 && ctx.view)
-                    ctx.view->elapsedTime(elapsedText(clock() - startMs));
+                    ctx.view->elapsedTime(elapsedText(RunClockMs(ctx) - startMs));
             }
             ahead.stop();
         };
@@ -319,62 +291,6 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
         report.stored = true;
     }
     if (ctx.view) ctx.view->basinDone(index, report);
-    return report;
-}
-
-void ApplyStructureToBasins(BasinSet& set, const BasinStructure& shown, BasinChoice choice) {
-    const QString text = structureText(shown);
-    for (DeflectionBasin& b : set.basins) {
-        if (choice == BasinChoice::NotAnalysed && b.quality != 0) continue;
-        b.structureText = text;
-        b.resultText.clear();
-        if (choice == BasinChoice::All) b.quality = 0;
-    }
-    set.modified = true;
-}
-
-BatchReport BackAnalyseAll(BasinSet& set, BasinChoice choice, BasinStructure& shown,
-                           SearchContext& ctx) {
-    BatchReport report;
-    using P = Prompter;
-    const bool all = choice == BasinChoice::All;
-    if (ctx.prompter.message(all ? T(TxtAllWarning) : T(TxtPendingWarning), P::Icon::Warning,
-                             P::Buttons::OkCancel) == P::Answer::Cancel)
-        return report;
-    if (ctx.prompter.message(all ? T(TxtAllApply) : T(TxtPendingApply), P::Icon::Warning,
-                             P::Buttons::YesNo) == P::Answer::No)
-        return report;
-    report.started = true;
-    ApplyStructureToBasins(set, shown, choice);
-    const auto clock = ctx.clockMs ? ctx.clockMs : std::function<qint64()>(steadyClockMs);
-    const qint64 start = clock();
-    for (int i = 0; i < set.basins.size(); ++i) {
-        if (!all && set.basins[i].quality != 0) continue;
-        if (const QString why = BasinMeasurementProblem(set.basins[i], set.sensorCount);
-            !why.isEmpty()) {
-            report.skipped << set.basins[i].numberText;
-            SearchReport passed{SearchOutcome::Rejected};
-            passed.refusal = why;
-            if (ctx.view) ctx.view->basinDone(i, passed);
-            continue;
-        }
-        shown = parseStructureText(set.basins[i].structureText);
-        if (ctx.view) ctx.view->basinShown(i);
-        RefineReport refined;
-        const SearchReport r =
-            BackAnalyseAndRefine(set, i, shown, start, ctx, ctx.refine, &refined);
-        ++report.searched;
-        if (r.outcome == SearchOutcome::Interrupted ||
-            refined.outcome == RefineOutcome::Interrupted) {
-            ctx.prompter.message(T(TxtInterrupted), P::Icon::Warning);
-            report.interrupted = true;
-            break;
-        }
-    }
-    if (!report.skipped.isEmpty())
-        ctx.prompter.message(
-            TFormat(TxtUnusableSkipped, {report.skipped.join(QStringLiteral(", "))}),
-            P::Icon::Warning);
     return report;
 }
 

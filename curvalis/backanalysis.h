@@ -11,18 +11,14 @@
 #include "curvalis/basin_evaluator.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/basin_structure.h"
+#include "curvalis/run_context.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
-#include <functional>
 
 class Prompter;
-class RunMonitor;
 
 namespace curvalis {
-
-struct RefineReport;
 
 inline constexpr int kMaxPasses = 50;
 inline constexpr double kInitialBestError = 1e10;
@@ -45,12 +41,6 @@ struct PassGrid {
 };
 PassGrid makePassGrid(const BasinStructure& structure, double bestError);
 
-// "%1.3f" of the RMS, then ";" and "%1.0f" of each computed deflection: a basin's resultText.
-QString resultTextOf(double rms, const Deflections& computed, int sensors);
-
-// "%2dh %2dm %1.1fs" of an elapsed time.
-QString elapsedText(qint64 milliseconds);
-
 enum class SearchOutcome { Completed, Interrupted, Rejected };
 
 struct SearchReport {
@@ -62,37 +52,6 @@ struct SearchReport {
     bool stored = false;    // the basin received the new texts
     QString refusal = {};   // why its measured deflections cannot be searched (Rejected)
 };
-
-// What a window (or batch run) shows while searches run. Every call is on the caller's thread.
-class SearchView {
-  public:
-    virtual ~SearchView() = default;
-    // A better candidate: `shown` holds its moduli ("%1.0f"), `computed` its deflections (µm).
-    virtual void candidateAccepted(int basin, const BasinStructure& shown,
-                                   const Deflections& computed, double rms) {
-        (void)basin, (void)shown, (void)computed, (void)rms;
-    }
-    virtual void elapsedTime(const QString& text) { (void)text; }
-    // `basin` is shown again from its stored texts (selection, or a declined or impossible
-    // result).
-    virtual void basinShown(int basin) { (void)basin; }
-    // The search of `basin` is over (stored or not).
-    virtual void basinDone(int basin, const SearchReport& report) { (void)basin, (void)report; }
-    // The refinement of `basin` is over (whether it changed the moduli or not).
-    virtual void basinRefined(int basin, const RefineReport& report) { (void)basin, (void)report; }
-};
-
-struct SearchContext {
-    Prompter& prompter;
-    RunMonitor& monitor;
-    SearchView* view = nullptr;
-    int threads = 0;                  // 0: one per core
-    std::function<qint64()> clockMs;  // empty: a steady clock
-    bool refine = false;              // batches refine every basin after its search
-};
-
-// The clock the searches use when the context gives none, in milliseconds.
-qint64 steadyClockMs();
 
 // The load, the plate radius and the first deflection are positive numbers: the only
 // measurements a search may turn into results.
@@ -110,25 +69,5 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
 
 // Shows the collected messages (warning) and returns false when `structure` cannot be analysed.
 bool ValidateStructure(const BasinStructure& structure, Prompter& prompter);
-
-enum class BasinChoice { All, NotAnalysed };
-
-// Gives the chosen basins the shown structure and no result; for All also quality 0.
-void ApplyStructureToBasins(BasinSet& set, const BasinStructure& shown, BasinChoice choice);
-
-struct BatchReport {
-    bool started = false;  // the user confirmed both questions
-    bool interrupted = false;
-    int searched = 0;          // basins whose search ran
-    QStringList skipped = {};  // numbers of the basins left out for their measured deflections
-};
-
-// "Todas as bacias" / "Bacias não calculadas": the two questions, the structure applied, then
-// every chosen basin in list order (each shown first, which makes `shown` its structure), each
-// refined after its search when the context asks for it. Basins whose measured deflections cannot
-// be back-analysed are passed over (they were listed when the file was read) and named in one
-// message at the end.
-BatchReport BackAnalyseAll(BasinSet& set, BasinChoice choice, BasinStructure& shown,
-                           SearchContext& context);
 
 }  // namespace curvalis

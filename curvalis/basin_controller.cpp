@@ -286,34 +286,33 @@ bool BasinController::closeProject() {
     return true;
 }
 
-SearchReport BasinController::runSelected(RunMonitor& monitor, int threads, bool refine,
-                                          RefineReport* refined) {
+BasinRun BasinController::runSelected(RunMonitor& monitor, int threads, bool refine) {
     if (m_set.basins.isEmpty()) {
         m_prompter.message(T(TxtNoBasins), Prompter::Icon::Warning);
-        return {SearchOutcome::Rejected};
+        return {{SearchOutcome::Rejected}};
     }
     if (m_selected < 0) {
         m_prompter.message(T(TxtNoSelection), Prompter::Icon::Warning);
-        return {SearchOutcome::Rejected};
+        return {{SearchOutcome::Rejected}};
     }
     SearchContext ctx{m_prompter, monitor, this, threads, {}};
     BasinStructure shown = shownStructure();
-    const SearchReport r =
-        BackAnalyseAndRefine(m_set, m_selected, shown, steadyClockMs(), ctx, refine, refined);
+    const BasinRun r =
+        RunBasin(m_set, m_selected, refine ? RunSteps::SearchAndRefine : RunSteps::Search, shown,
+                 steadyClockMs(), ctx);
     m_set.modified = true;
     monitor.setValue(100);
     return r;
 }
 
-BatchReport BasinController::runAll(BasinChoice choice, RunMonitor& monitor, int threads,
-                                    bool refine) {
+RunReport BasinController::runAll(BasinChoice choice, RunMonitor& monitor, int threads,
+                                  bool refine) {
     SearchContext ctx{m_prompter, monitor, this, threads, {}};
-    ctx.refine = refine;
     BasinStructure shown = shownStructure();
-    return BackAnalyseAll(m_set, choice, shown, ctx);
+    return BackAnalyseAll(m_set, choice, refine, shown, ctx);
 }
 
-RefineAllReport BasinController::refineAll(RunMonitor& monitor, int threads) {
+RunReport BasinController::refineAll(RunMonitor& monitor, int threads) {
     if (m_set.basins.isEmpty()) {
         m_prompter.message(T(TxtNoBasins), Prompter::Icon::Warning);
         return {};
@@ -325,7 +324,7 @@ RefineAllReport BasinController::refineAll(RunMonitor& monitor, int threads) {
     }
     SearchContext ctx{m_prompter, monitor, this, threads, {}};
     BasinStructure shown = shownStructure();
-    const RefineAllReport r = RefineAll(m_set, shown, ctx);
+    const RunReport r = RefineAll(m_set, shown, ctx);
     monitor.setValue(100);
     return r;
 }

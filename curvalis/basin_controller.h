@@ -3,7 +3,7 @@
 // as GridModels, the open BasinSet, the selected basin, and every command that acts on them. The
 // window only forwards its events here and paints the models.
 
-#include "curvalis/backanalysis.h"
+#include "curvalis/backanalysis_run.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/basin_structure.h"
 #include "curvalis/refinement.h"
@@ -92,12 +92,10 @@ class BasinController : public SearchView {
 
     // "RETROANALISAR" and "RETROANALISAR TODAS >>"; with `refine` every stored search result is
     // refined ("Refinar" beside the button).
-    SearchReport runSelected(RunMonitor& monitor, int threads = 0, bool refine = false,
-                             RefineReport* refined = nullptr);
-    BatchReport runAll(BasinChoice choice, RunMonitor& monitor, int threads = 0,
-                       bool refine = false);
+    BasinRun runSelected(RunMonitor& monitor, int threads = 0, bool refine = false);
+    RunReport runAll(BasinChoice choice, RunMonitor& monitor, int threads = 0, bool refine = false);
     // "Refinar" of the batch menu: refines the stored result of every analysed basin.
-    RefineAllReport refineAll(RunMonitor& monitor, int threads = 0);
+    RunReport refineAll(RunMonitor& monitor, int threads = 0);
 
     // SearchView: the window's display during a search.
     void candidateAccepted(int basin, const BasinStructure& shown, const Deflections& computed,

@@ -109,4 +109,10 @@ double BasinEvaluator::finish(Deflections& out, const ResponseGrid& grid) const 
     return rmsError(m_measurement, out.data());
 }
 
+QString resultTextOf(double rms, const Deflections& c, int sensors) {
+    QString t = ptbr::format("%1.3f", rms);
+    for (int i = 0; i < sensors; ++i) t += u';' + ptbr::format("%1.0f", c[static_cast<size_t>(i)]);
+    return t;
+}
+
 }  // namespace curvalis

@@ -348,25 +348,19 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
 
     bool ok = true;
     if (o.analyse) {
-        const bool all = o.choice == BasinChoice::All;
-        int first = -1;
-        c.total = 0;
-        for (int i = 0; i < set.basins.size(); ++i) {
-            if (!all && set.basins[i].quality != 0) continue;
-            if (first < 0) first = i;
-            ++c.total;
-        }
-        if (first >= 0) {
+        const QList<int> basins = BasinsToSearch(set, o.choice);
+        c.total = static_cast<int>(basins.size());
+        if (!basins.isEmpty()) {
             // As the user would: show a basin that is about to be analysed and type the
             // structure into it; the batch then applies it to the others.
             if (!o.structure.isEmpty()) {
-                set.basins[first].structureText = structureText(trial);
-                c.ShowBasin(first);
+                set.basins[basins.first()].structureText = structureText(trial);
+                c.ShowBasin(basins.first());
                 c.StructureChanged();
             }
             BatchMonitor monitor;
             c.startMs = steadyClockMs();
-            const BatchReport r = c.runAll(o.choice, monitor, o.threads, o.refine);
+            const RunReport r = c.runAll(o.choice, monitor, o.threads, o.refine);
             int missing = 0;
             for (const DeflectionBasin& b : set.basins)
                 if (b.quality == 0) ++missing;
@@ -378,9 +372,7 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
         }
     }
     if (o.refine && !o.analyse && !stopRequested()) {
-        c.total = 0;
-        for (const DeflectionBasin& b : set.basins)
-            if (b.quality != 0) ++c.total;
+        c.total = static_cast<int>(BasinsToRefine(set).size());
         c.refineOnly = true;
         BatchMonitor monitor;
         c.startMs = steadyClockMs();

@@ -279,22 +279,16 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     }
     if (!std::isfinite(report.searchRms)) return report;
 
-    const auto clock = ctx.clockMs ? ctx.clockMs : std::function<qint64()>(steadyClockMs);
     bool interrupted = false;
     int polls = 0;
     ctx.monitor.setValue(0);
     const auto keepGoing = [&] {
         ctx.monitor.setValue(100 * polls / kMaxIterations);
         ++polls;
-        if (ctx.view) ctx.view->elapsedTime(elapsedText(clock() - startMs));
-        if (ctx.monitor.pollSkip()) return false;
-        if (ctx.monitor.pollCancel() &&
-            ctx.prompter.message(T(TxtAskInterrupt), Prompter::Icon::Question,
-                                 Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
-            interrupted = true;
-            return false;
-        }
-        return true;
+        if (ctx.view) ctx.view->elapsedTime(elapsedText(RunClockMs(ctx) - startMs));
+        const RunPoll poll = PollUser(ctx);
+        if (poll == RunPoll::Interrupt) interrupted = true;
+        return poll == RunPoll::Go;
     };
     const auto improved = [&](const FitResult& f) {
         for (int k = 0; k < problem.layers && k < shown.layers.size(); ++k)
@@ -335,38 +329,6 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     if (interrupted) report.outcome = RefineOutcome::Interrupted;
     ctx.monitor.setValue(100);
     if (ctx.view) ctx.view->basinRefined(index, report);
-    return report;
-}
-
-SearchReport BackAnalyseAndRefine(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
-                                  SearchContext& ctx, bool refine, RefineReport* refined) {
-    const SearchReport r = BackAnalyseBasin(set, index, shown, startMs, ctx);
-    RefineReport rr;
-    // A search that stored nothing (rejected, nothing accepted, a worse result declined) or that
-    // the user interrupted is left as it ended.
-    if (refine && r.stored && r.outcome == SearchOutcome::Completed)
-        rr = RefineBasin(set, index, shown, startMs, ctx, r.bestError);
-    if (refined) *refined = rr;
-    return r;
-}
-
-RefineAllReport RefineAll(BasinSet& set, BasinStructure& shown, SearchContext& ctx) {
-    RefineAllReport report;
-    const auto clock = ctx.clockMs ? ctx.clockMs : std::function<qint64()>(steadyClockMs);
-    const qint64 start = clock();
-    for (int i = 0; i < set.basins.size(); ++i) {
-        if (set.basins[i].quality == 0) continue;
-        shown = parseStructureText(set.basins[i].structureText);
-        if (ctx.view) ctx.view->basinShown(i);
-        const RefineReport r = RefineBasin(set, i, shown, start, ctx);
-        if (r.outcome != RefineOutcome::NotRefined) ++report.attempted;
-        if (r.refinedRms < r.searchRms && r.outcome != RefineOutcome::NotRefined) ++report.refined;
-        if (r.outcome == RefineOutcome::Interrupted) {
-            ctx.prompter.message(T(TxtInterrupted), Prompter::Icon::Warning);
-            report.interrupted = true;
-            break;
-        }
-    }
     return report;
 }
 

@@ -7,14 +7,15 @@
 // Derivatives are central differences of the engine in log-modulus, the 2p solves of one Jacobian
 // run in parallel and are assembled in a fixed order, so the fit is the same on any thread count.
 
-#include "curvalis/backanalysis.h"
 #include "curvalis/basin_evaluator.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/basin_structure.h"
 #include "curvalis/modulus_ranges.h"
+#include "curvalis/run_context.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace curvalis {
@@ -76,19 +77,5 @@ struct RefineReport {
 // A basin without an accepted result (quality 0) is not refined.
 RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
                          SearchContext& context, std::optional<double> searchRms = {});
-
-// The search of basin `index` followed, when `refine` is set and the search stored its result
-// without being interrupted, by the refinement. The search's report is returned; the refinement's
-// in `refined` (NotRefined when it did not run).
-SearchReport BackAnalyseAndRefine(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
-                                  SearchContext& context, bool refine, RefineReport* refined);
-
-// "Refinar" over every analysed basin in list order (each shown first). Stops on Esc.
-struct RefineAllReport {
-    int refined = 0;    // basins whose moduli changed
-    int attempted = 0;  // basins the refinement ran on
-    bool interrupted = false;
-};
-RefineAllReport RefineAll(BasinSet& set, BasinStructure& shown, SearchContext& context);
 
 }  // namespace curvalis

@@ -121,23 +121,23 @@ void RetroAnaliseController::helpCommand() {
 
 bool RetroAnaliseController::requestExit() { return askToSaveChanges(); }
 
-SearchReport RetroAnaliseController::backAnalyseSelected(RunMonitor& monitor, int threads,
-                                                         bool refine, RefineReport* refined) {
+BasinRun RetroAnaliseController::backAnalyseSelected(RunMonitor& monitor, int threads,
+                                                     bool refine) {
     m_elapsed.clear();
-    const SearchReport r = runSelected(monitor, threads, refine, refined);
+    const BasinRun r = runSelected(monitor, threads, refine);
     if (!project().basins.isEmpty() && selected() >= 0) m_progress = 100;
     return r;
 }
 
-BatchReport RetroAnaliseController::backAnalyseAll(BasinChoice choice, RunMonitor& monitor,
-                                                   int threads, bool refine) {
+RunReport RetroAnaliseController::backAnalyseAll(BasinChoice choice, RunMonitor& monitor,
+                                                 int threads, bool refine) {
     if (project().basins.isEmpty()) {
         m_prompter.message(T(TxtNoBasins), Prompter::Icon::Warning);
         return {};
     }
     m_elapsed.clear();
     const int before = selected();
-    const BatchReport r = runAll(choice, monitor, threads, refine);
+    const RunReport r = runAll(choice, monitor, threads, refine);
     if (!r.started && before >= 0) ShowBasin(before);
     m_progress = r.started ? 100 : m_progress;
     return r;
@@ -169,10 +169,10 @@ void RetroAnaliseController::basinRefined(int basin, const RefineReport& report)
     emit basinFinished(basin);
 }
 
-RefineAllReport RetroAnaliseController::refineAllCommand(RunMonitor& monitor, int threads) {
+RunReport RetroAnaliseController::refineAllCommand(RunMonitor& monitor, int threads) {
     m_elapsed.clear();
     const int before = selected();
-    const RefineAllReport r = refineAll(monitor, threads);
+    const RunReport r = refineAll(monitor, threads);
     // Nothing was analysed: the basin shown stays.
     if (r.attempted == 0 && !r.interrupted && before >= 0) ShowBasin(before);
     if (r.attempted > 0) m_progress = 100;

@@ -52,12 +52,11 @@ class RetroAnaliseController : public QObject, public BasinController {
 
     // "RETROANALISAR" (F2) and the entries of "RETROANALISAR TODAS >>"; with `refine` ("Refinar"
     // checked beside the button) every stored search result is refined.
-    SearchReport backAnalyseSelected(RunMonitor& monitor, int threads = 0, bool refine = false,
-                                     RefineReport* refined = nullptr);
-    BatchReport backAnalyseAll(BasinChoice choice, RunMonitor& monitor, int threads = 0,
-                               bool refine = false);
+    BasinRun backAnalyseSelected(RunMonitor& monitor, int threads = 0, bool refine = false);
+    RunReport backAnalyseAll(BasinChoice choice, RunMonitor& monitor, int threads = 0,
+                             bool refine = false);
     // "Refinar" of the "RETROANALISAR TODAS >>" menu: the stored result of every analysed basin.
-    RefineAllReport refineAllCommand(RunMonitor& monitor, int threads = 0);
+    RunReport refineAllCommand(RunMonitor& monitor, int threads = 0);
 
     // SearchView: forwarded to the window as signals.
     void candidateAccepted(int basin, const BasinStructure& shown, const Deflections& computed,

@@ -502,10 +502,7 @@ void CRetroAnaliseDlg::onRun() {
     if (!m_controller.projectOpen()) return;
     const bool refine = m_refineOption->isChecked();
     runSearch([this, refine](RunMonitor& m) {
-        RefineReport refined;
-        const SearchReport r = m_controller.backAnalyseSelected(m, 0, refine, &refined);
-        return r.outcome == SearchOutcome::Interrupted ||
-               refined.outcome == RefineOutcome::Interrupted;
+        return m_controller.backAnalyseSelected(m, 0, refine).interrupted();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "curvalis/backanalysis.h"
 
+#include "curvalis/backanalysis_run.h"
+
 #include "common/prompter.h"
 #include "common/fields.h"
 #include "common/ptbr.h"
@@ -383,7 +385,7 @@ TEST(curvalisBatch, BasinsWithUnusableDeflectionsArePassedOverAndNamedOnce) {
     set.basins[1].sourceLine.replace(QStringLiteral(";D;E;"), QStringLiteral(";D;E;-"));
     BasinStructure shown = structure({"4500", "350", "140"}, {true, true, true});
     SearchRig run;
-    const BatchReport r = BackAnalyseAll(set, BasinChoice::All, shown, run.ctx);
+    const RunReport r = BackAnalyseAll(set, BasinChoice::All, false, shown, run.ctx);
     EXPECT_EQ(r.searched, 2);
     EXPECT_EQ(r.skipped, QStringList{"2"});
     EXPECT_EQ(run.view.shownBasins, (QList<int>{0, 2}));
@@ -429,14 +431,14 @@ TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
         BasinStructure s = shown;
         SearchRig run;
         run.prompter.answers = {Prompter::Answer::Cancel};
-        EXPECT_FALSE(BackAnalyseAll(work, BasinChoice::All, s, run.ctx).started);
+        EXPECT_FALSE(BackAnalyseAll(work, BasinChoice::All, false, s, run.ctx).started);
         EXPECT_EQ(work, set);
     }
     {  // Only the basins not analysed yet.
         BasinSet work = set;
         BasinStructure s = shown;
         SearchRig run;
-        const BatchReport r = BackAnalyseAll(work, BasinChoice::NotAnalysed, s, run.ctx);
+        const RunReport r = BackAnalyseAll(work, BasinChoice::NotAnalysed, false, s, run.ctx);
         EXPECT_EQ(run.prompter.shown.size(), 2u);
         EXPECT_EQ(run.prompter.shown[1].buttons, Prompter::Buttons::YesNo);
         EXPECT_EQ(r.searched, 2);
@@ -450,7 +452,7 @@ TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
         BasinStructure s = shown;
         SearchRig run;
         run.monitor.cancelAt = 3;  // polls 1-2 are the first basin's two candidates
-        const BatchReport r = BackAnalyseAll(work, BasinChoice::All, s, run.ctx);
+        const RunReport r = BackAnalyseAll(work, BasinChoice::All, false, s, run.ctx);
         EXPECT_TRUE(r.interrupted);
         EXPECT_EQ(r.searched, 2);
         EXPECT_EQ(run.prompter.texts().last(), QStringLiteral("A retroanálise foi interrompida!"));

@@ -157,7 +157,7 @@ TEST(curvalisController, RunSelectedNeedsBasins) {
     ScriptedPrompter p;
     BasinController c(p);
     NullRunMonitor m;
-    EXPECT_EQ(c.runSelected(m).outcome, SearchOutcome::Rejected);
+    EXPECT_EQ(c.runSelected(m).search.outcome, SearchOutcome::Rejected);
     EXPECT_EQ(p.texts(), QStringList{QStringLiteral("Carregue um arquivo de bacias de deflexão!")});
 }
 

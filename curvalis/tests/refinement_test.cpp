@@ -1,5 +1,7 @@
 #include "curvalis/refinement.h"
 
+#include "curvalis/backanalysis_run.h"
+
 #include "common/fields.h"
 #include "common/prompter.h"
 #include "common/ptbr.h"
@@ -205,8 +207,9 @@ TEST(curvalisRefine, AfterTheSearchOfTheDefaultStructure) {
     BasinSet set = project(engineBasin(s));
     BasinStructure shown = defaultStructure();
     Rig rig;
-    RefineReport refined;
-    const SearchReport r = BackAnalyseAndRefine(set, 0, shown, 0, rig.ctx, true, &refined);
+    const BasinRun run = RunBasin(set, 0, RunSteps::SearchAndRefine, shown, 0, rig.ctx);
+    const SearchReport& r = run.search;
+    const RefineReport& refined = run.refine;
     ASSERT_TRUE(r.stored);
     EXPECT_EQ(refined.outcome, RefineOutcome::Refined);
     EXPECT_EQ(refined.searchRms, r.bestError);
@@ -325,9 +328,8 @@ TEST(curvalisRefine, ABasinWhoseSearchFailedIsNotRefined) {
         BasinStructure shown = defaultStructure();
         Rig rig;
         c.setUp(set, shown, rig);
-        RefineReport refined;
-        refined.outcome = RefineOutcome::Refined;
-        (void)BackAnalyseAndRefine(set, 0, shown, 0, rig.ctx, true, &refined);
+        const RefineReport refined =
+            RunBasin(set, 0, RunSteps::SearchAndRefine, shown, 0, rig.ctx).refine;
         EXPECT_EQ(refined.outcome, RefineOutcome::NotRefined) << c.name;
         EXPECT_EQ(refined.evaluations, 0) << c.name;
         EXPECT_TRUE(rig.view.refinedBasins.isEmpty()) << c.name;
@@ -413,7 +415,7 @@ TEST(curvalisRefine, RefineAllGoesOverTheAnalysedBasinsOnly) {
     const DeflectionBasin pending = set.basins[1];
     BasinStructure shown;
     Rig rig;
-    const RefineAllReport r = RefineAll(set, shown, rig.ctx);
+    const RunReport r = RefineAll(set, shown, rig.ctx);
     EXPECT_EQ(r.attempted, 2);
     EXPECT_EQ(r.refined, 2);
     EXPECT_FALSE(r.interrupted);
