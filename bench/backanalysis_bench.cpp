@@ -23,9 +23,9 @@ BasinSet oneBasin() {
 
 BasinStructure startOff() {
     BasinStructure s = defaultStructure();
-    s.layers[0].modulus = QStringLiteral("6500");
-    s.layers[1].modulus = QStringLiteral("520");
-    s.layers[2].modulus = QStringLiteral("195");
+    s.layers[0].modulus = typedNumber(QStringLiteral("6500"));
+    s.layers[1].modulus = typedNumber(QStringLiteral("520"));
+    s.layers[2].modulus = typedNumber(QStringLiteral("195"));
     return s;
 }
 
@@ -57,7 +57,7 @@ void Section20(benchmark::State& state) {
         SearchContext ctx{p, m, nullptr, 0, {}};
         ApplyStructureToBasins(set, shown, BasinChoice::All);
         for (int i = 0; i < set.basins.size(); ++i) {
-            BasinStructure s = parseStructureText(set.basins[i].structureText);
+            BasinStructure s = shownStructureOf(set.basins[i]);
             evaluations += BackAnalyseBasin(set, i, s, 0, ctx).evaluations;
             ++basins;
         }

@@ -8,6 +8,7 @@
 #include "curvalis/backanalysis.h"
 #include "curvalis/refinement.h"
 #include "engine/layered_elastic.h"
+#include "records/basin_texts.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -51,14 +52,14 @@ std::vector<double> exactBasin() {
 
 BasinSet project(const std::vector<double>& measured) {
     BasinSet set;
-    set.plateRadiusText = QStringLiteral("15,0");
+    set.plateRadius = records::PlateRadius(QStringLiteral("15,0"));
     set.sensorCount = 9;
-    for (size_t i = 0; i < 9; ++i)
-        set.distanceTexts[i] = ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
+    for (size_t i = 0; i < 9; ++i) set.offsetsCm[i] = static_cast<int>(kOffsets[i]);
     DeflectionBasin b;
     b.numberText = QStringLiteral("1");
-    b.sourceLine = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
-    for (double m : measured) b.sourceLine += u';' + ptbr::format("%1.2f", m);
+    QString line = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
+    for (double m : measured) line += u';' + ptbr::format("%1.2f", m);
+    b.reading = records::BasinReading::FromLine(line);
     set.basins.append(b);
     return set;
 }
@@ -104,7 +105,7 @@ void Refine(benchmark::State& state) {
         BasinSet set = searched;
         Quiet q;
         SearchContext ctx{q.prompter, q.monitor, nullptr, static_cast<int>(state.range(0)), {}};
-        BasinStructure shown = parseStructureText(set.basins[0].structureText);
+        BasinStructure shown = shownStructureOf(set.basins[0]);
         evaluations += RefineBasin(set, 0, shown, 0, ctx, s.bestError).evaluations;
     }
     state.counters["evaluations"] =
@@ -129,25 +130,25 @@ void NoisyCopies(benchmark::State& state) {
         for (int copy = 0; copy < 50; ++copy) {
             BasinSet set = project(noisyCopy(random));
             const SearchReport s = search(set, 0);
-            const BasinStructure afterSearch = parseStructureText(set.basins[0].structureText);
+            const BasinStructure afterSearch = shownStructureOf(set.basins[0]);
             Quiet q;
             SearchContext ctx{q.prompter, q.monitor, nullptr, 0, {}};
             BasinStructure shown = afterSearch;
             const RefineReport r = RefineBasin(set, 0, shown, 0, ctx, s.bestError);
-            const BasinStructure afterRefine = parseStructureText(set.basins[0].structureText);
+            const BasinStructure afterRefine = shownStructureOf(set.basins[0]);
             for (int k = 0; k < 3; ++k) {
-                searched[k].add(afterSearch.layers[k].modulusValue());
-                refined[k].add(afterRefine.layers[k].modulusValue());
+                searched[k].add(afterSearch.layers[k].modulus.value());
+                refined[k].add(afterRefine.layers[k].modulus.value());
             }
-            const double stored = ptbr::parseNumber(set.basins[0].resultText.section(u';', 0, 0));
+            const double stored = set.basins[0].result->rms;
             // What the stored whole-MPa moduli give, searched and refined.
             const BasinEvaluator ev(measurementOf(set, 0), afterSearch);
             auto scratch = std::make_unique<EvaluationScratch>();
             Deflections c{};
             Moduli ms{}, mr{};
             for (int k = 0; k < 3; ++k) {
-                ms[static_cast<size_t>(k)] = afterSearch.layers[k].modulusValue();
-                mr[static_cast<size_t>(k)] = afterRefine.layers[k].modulusValue();
+                ms[static_cast<size_t>(k)] = afterSearch.layers[k].modulus.value();
+                mr[static_cast<size_t>(k)] = afterRefine.layers[k].modulus.value();
             }
             searchWhole.add(ev.evaluate(ms, c, *scratch));
             refinedWhole.add(ev.evaluate(mr, c, *scratch));

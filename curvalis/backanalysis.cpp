@@ -1,7 +1,6 @@
 #include "curvalis/backanalysis.h"
 
 #include "common/prompter.h"
-#include "common/ptbr.h"
 #include "common/run_monitor.h"
 #include "curvalis/curvalis_texts.h"
 #include "curvalis/parallel_pool.h"
@@ -29,8 +28,8 @@ PassGrid makePassGrid(const BasinStructure& structure, double bestError) {
     for (int k = 0; k < g.layers; ++k) {
         const BasinLayer& l = structure.layers[k];
         const auto K = static_cast<size_t>(k);
-        g.start[K] = l.modulusValue();
-        if (l.fixed()) {
+        g.start[K] = l.modulus.value();
+        if (l.fixed) {
             g.step[K] = 0;
             g.count[K] = 1;
         } else {
@@ -216,10 +215,11 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
         if (ctx.view) ctx.view->basinDone(index, report);
         return report;
     }
-    double previous = set.basins[index].storedRms();
+    double previous = set.basins[index].result ? set.basins[index].result->rms : 0;
     if (previous == 0) previous = kNoPreviousError;
     double& best = report.bestError;
-    QString resultText, structureTextOut;
+    records::BasinFit fit;
+    BasinStructure fitted;
 
     ParallelPool pool(ctx.threads);
     std::vector<EvaluationScratch> scratch(static_cast<size_t>(pool.size()));
@@ -254,10 +254,9 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                     best = e.rms;
                     const Moduli moduli = grid.candidate(j);
                     for (int k = 0; k < grid.layers; ++k)
-                        shown.layers[k].modulus =
-                            ptbr::format("%1.0f", moduli[static_cast<size_t>(k)]);
-                    resultText = resultTextOf(e.rms, e.computed, measurement.sensorCount);
-                    structureTextOut = structureText(shown);
+                        shown.layers[k].modulus = foundModulus(moduli[static_cast<size_t>(k)]);
+                    fit = records::BasinFit::Stored(e.rms, e.computed, measurement.sensorCount);
+                    fitted = shown;
                     if (ctx.view) ctx.view->candidateAccepted(index, shown, e.computed, e.rms);
                     ctx.monitor.improved();
                 }
@@ -284,9 +283,9 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                                     Prompter::Buttons::YesNo) == Prompter::Answer::No) {
         if (ctx.view) ctx.view->basinShown(index);
     } else {
-        basin.resultText = resultText;
-        basin.structureText = structureTextOut;
-        basin.quality = static_cast<int>(qualityForRms(best));
+        basin.result = fit;
+        basin.structure = fitted;
+        basin.quality = qualityForRms(best);
         set.modified = true;
         report.stored = true;
     }

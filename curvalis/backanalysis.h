@@ -49,7 +49,7 @@ struct SearchReport {
     int passes = 0;
     double bestError = kInitialBestError;
     bool accepted = false;  // some candidate was accepted
-    bool stored = false;    // the basin received the new texts
+    bool stored = false;    // the basin received the new result
     QString refusal = {};   // why its measured deflections cannot be searched (Rejected)
 };
 
@@ -60,7 +60,7 @@ bool UsableMeasurement(const BasinMeasurement& measurement);
 QString BasinMeasurementRefusedText(const QString& basinNumber);
 
 // Searches basin `index` from the structure `shown` (the structure on screen, updated with every
-// accepted candidate). Stores the result texts and quality unless the user declines a worse
+// accepted candidate). Stores the result and quality unless the user declines a worse
 // result; when no candidate is ever accepted the basin is kept as it was and the user is told. A
 // basin whose measured deflections cannot be back-analysed (BasinMeasurementProblem) is refused
 // with its reason before anything is computed.

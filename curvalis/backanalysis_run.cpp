@@ -6,12 +6,11 @@
 namespace curvalis {
 
 void ApplyStructureToBasins(BasinSet& set, const BasinStructure& shown, BasinChoice choice) {
-    const QString text = structureText(shown);
     for (DeflectionBasin& b : set.basins) {
-        if (choice == BasinChoice::NotAnalysed && b.quality != 0) continue;
-        b.structureText = text;
-        b.resultText.clear();
-        if (choice == BasinChoice::All) b.quality = 0;
+        if (choice == BasinChoice::NotAnalysed && b.analysed()) continue;
+        b.structure = shown;
+        b.result.reset();
+        if (choice == BasinChoice::All) b.quality = FitQuality::NotAnalysed;
     }
     set.modified = true;
 }
@@ -33,14 +32,14 @@ BasinRun RunBasin(BasinSet& set, int index, RunSteps steps, BasinStructure& show
 QList<int> BasinsToSearch(const BasinSet& set, BasinChoice choice) {
     QList<int> out;
     for (int i = 0; i < set.basins.size(); ++i)
-        if (choice == BasinChoice::All || set.basins[i].quality == 0) out << i;
+        if (choice == BasinChoice::All || !set.basins[i].analysed()) out << i;
     return out;
 }
 
 QList<int> BasinsToRefine(const BasinSet& set) {
     QList<int> out;
     for (int i = 0; i < set.basins.size(); ++i)
-        if (set.basins[i].quality != 0) out << i;
+        if (set.basins[i].analysed()) out << i;
     return out;
 }
 
@@ -63,7 +62,7 @@ RunReport runBasins(BasinSet& set, const QList<int>& basins, RunSteps steps, Bas
                 continue;
             }
         }
-        shown = parseStructureText(set.basins[i].structureText);
+        shown = shownStructureOf(set.basins[i]);
         if (ctx.view) ctx.view->basinShown(i);
         const BasinRun r = RunBasin(set, i, steps, shown, start, ctx);
         if (steps != RunSteps::Refine) ++report.searched;

@@ -1,6 +1,5 @@
 #include "curvalis/basin_controller.h"
 
-#include "common/fields.h"
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "curvalis/basin_file.h"
@@ -60,49 +59,55 @@ void BasinController::fillDeflectionRows() {
     for (int i = 0; i < kMaxSensors; ++i) {
         const int col = i + 1;
         const bool used = i < n;
+        const auto I = static_cast<size_t>(i);
+        const double cv = used && b.result ? b.result->computedUm[I] : 0;
         m_basin.setText(kRowDistance, col,
-                        used ? m_set.distanceTexts[static_cast<size_t>(i)] : QString());
-        m_basin.setText(kRowMeasured, col, used ? b.field(8 + i) : QString());
-        m_basin.setText(kRowComputed, col, used ? FieldAt(b.resultText, i + 1) : QString());
+                        used ? ptbr::formatInt("%d", m_set.sensorDistance(i)) : QString());
+        m_basin.setText(
+            kRowMeasured, col,
+            used ? b.reading.field(records::BasinReading::FirstDeflection + i) : QString());
+        m_basin.setText(kRowComputed, col,
+                        used && b.result ? ptbr::format("%1.0f", cv) : QString());
+        // The measurement as the grid shows and reads it.
         const double m = m_basin.cellNumber(kRowMeasured, col);
-        const double cv = m_basin.cellNumber(kRowComputed, col);
         m_basin.setText(kRowDifference, col,
                         used && cv > 0 ? ptbr::format("%1.0f", m - cv) : QString());
         if (used) sum += std::pow((cv - m) / m, 2);
     }
     // A basin without a result is 100 % off, whatever its measurements (a zero one would make
     // the formula 0 / 0).
-    const double error = b.resultText.isEmpty() ? 1.0 : std::sqrt(sum / n);
+    const double error = !b.result ? 1.0 : std::sqrt(sum / n);
     m_basin.setText(kRowError, 1, ptbr::format("%1.1f%%", 100 * error));
 }
 
 void BasinController::ShowBasin(int index) {
     if (index < 0 || index >= m_set.basins.size()) return;
     m_selected = index;
+    using F = records::BasinReading::Field;
     const DeflectionBasin& b = m_set.basins[index];
     m_basin.setText(0, 0, b.stationText);
     m_basin.setText(0, 2, T(TxtLane));
     m_basin.setText(0, 3, b.laneText);
     m_basin.setText(0, 5, T(TxtWheelPath));
     m_basin.setText(0, 6, b.wheelPathText);
-    m_basin.setText(0, 9, b.field(0));
-    m_basin.setText(kRowLoad, 1, b.loadText());
+    m_basin.setText(0, 9, b.reading.field(F::Label));
+    m_basin.setText(kRowLoad, 1, loadText(b));
     m_basin.setText(kRowLoad, 7, T(TxtAirTemperature));
-    m_basin.setText(kRowLoad, 8, b.field(1));
+    m_basin.setText(kRowLoad, 8, b.reading.field(F::AirTemperature));
     m_basin.setText(kRowLoad, 9, T(TxtDegrees));
-    m_basin.setText(kRowRadius, 1, m_set.plateRadiusText);
+    m_basin.setText(kRowRadius, 1, m_set.plateRadius.text());
     m_basin.setText(kRowRadius, 7, T(TxtPavementTemperature));
-    m_basin.setText(kRowRadius, 8, b.field(2));
+    m_basin.setText(kRowRadius, 8, b.reading.field(F::PavementTemperature));
     m_basin.setText(kRowRadius, 9, T(TxtDegrees));
     fillDeflectionRows();
-    setStructure(parseStructureText(b.structureText));
+    setStructure(shownStructureOf(b));
 }
 
 void BasinController::setStructure(const BasinStructure& s) {
     m_structure.setRows(1 + static_cast<int>(s.layers.size()));
     for (int k = 0; k < s.layers.size(); ++k) {
-        const BasinLayer& l = s.layers[k];
-        const QString cells[] = {l.label, l.kind, l.thickness, l.modulus, l.poisson, l.interface};
+        QString cells[kStructureCols];
+        layerCells(s.layers[k], cells);
         for (int c = 0; c < kStructureCols; ++c) m_structure.setText(k + 1, c, cells[c]);
         m_structure.formatCell(k + 1, kColModulus, 2);  // the modulus column in bold
     }
@@ -112,12 +117,21 @@ void BasinController::setStructure(const BasinStructure& s) {
     refreshBoundFlags();
 }
 
+std::optional<BasinStructure> BasinController::gridStructure() const {
+    // The flag column is not part of the structure.
+    BasinStructure s;
+    for (int r = m_structure.fixedRows(); r < m_structure.rows(); ++r) {
+        QString cells[kStructureCols];
+        for (int c = 0; c < kStructureCols; ++c) cells[c] = m_structure.text(r, c);
+        const std::optional<BasinLayer> layer = layerFromCells(cells);
+        if (!layer) return std::nullopt;
+        s.layers.append(*layer);
+    }
+    return s;
+}
+
 BasinStructure BasinController::shownStructure() const {
-    // The grid's stored cells, as its delimited export gives them; the flag column is not stored.
-    QString cells;
-    for (int r = m_structure.fixedRows(); r < m_structure.rows(); ++r)
-        for (int c = 0; c < kStructureCols; ++c) cells += m_structure.text(r, c) + u';';
-    return parseStructureText(QString::number(m_structure.rows() - 1) + u';' + cells);
+    return gridStructure().value_or(BasinStructure{});
 }
 
 void BasinController::refreshBoundFlags() {
@@ -127,19 +141,13 @@ void BasinController::refreshBoundFlags() {
                             modulusAtBound(s.layers[k]) ? T(TxtAtBound) : QString());
 }
 
-bool BasinController::structureCellsStorable() const {
-    QString text = QString::number(m_structure.rows() - 1) + u';';
-    for (int r = m_structure.fixedRows(); r < m_structure.rows(); ++r)
-        for (int c = 0; c < kStructureCols; ++c) text += m_structure.text(r, c) + u';';
-    return records::StructureTextReadable(text);
-}
-
 void BasinController::StructureChanged() {
     // A paste writes any text into any cell, even ';' or a kind no layer has: the basin keeps
     // its structure rather than store one that its file could not be read back with.
-    if (!structureCellsStorable()) {
+    const std::optional<BasinStructure> shown = gridStructure();
+    if (!shown) {
         m_prompter.message(T(TxtStructurePasteRefused), Prompter::Icon::Warning);
-        setStructure(m_selected >= 0 ? parseStructureText(m_set.basins[m_selected].structureText)
+        setStructure(m_selected >= 0 ? shownStructureOf(m_set.basins[m_selected])
                                      : defaultStructure());
         return;
     }
@@ -150,9 +158,9 @@ void BasinController::StructureChanged() {
     refreshBoundFlags();
     if (m_selected >= 0) {
         DeflectionBasin& b = m_set.basins[m_selected];
-        b.quality = 0;
-        b.structureText = structureText(shownStructure());
-        b.resultText.clear();
+        b.quality = FitQuality::NotAnalysed;
+        b.structure = *shown;
+        b.result.reset();
     }
     m_set.modified = true;
 }
@@ -162,7 +170,7 @@ void BasinController::toggleFixed(int row) {
     const bool fixed = m_structure.text(row, kColLabel).startsWith(u'<');
     m_structure.setText(row, kColLabel, layerLabel(row, !fixed));
     refreshBoundFlags();
-    if (m_selected >= 0) m_set.basins[m_selected].structureText = structureText(shownStructure());
+    if (m_selected >= 0) m_set.basins[m_selected].structure = shownStructure();
     m_set.modified = true;
 }
 
@@ -318,7 +326,7 @@ RunReport BasinController::refineAll(RunMonitor& monitor, int threads) {
         return {};
     }
     if (std::none_of(m_set.basins.begin(), m_set.basins.end(),
-                     [](const DeflectionBasin& b) { return b.quality != 0; })) {
+                     [](const DeflectionBasin& b) { return b.analysed(); })) {
         m_prompter.message(T(TxtNothingToRefine), Prompter::Icon::Information);
         return {};
     }
@@ -332,7 +340,7 @@ RunReport BasinController::refineAll(RunMonitor& monitor, int threads) {
 void BasinController::candidateAccepted(int basin, const BasinStructure& shown,
                                         const Deflections& computed, double rms) {
     for (int k = 0; k < shown.layers.size() && k + 1 < m_structure.rows(); ++k)
-        m_structure.setText(k + 1, kColModulus, shown.layers[k].modulus);
+        m_structure.setText(k + 1, kColModulus, shown.layers[k].modulus.text());
     refreshBoundFlags();
     if (basin < 0 || basin >= m_set.basins.size()) return;
     // The search's own values: differences from the unrounded deflections and the RMS it
@@ -342,7 +350,8 @@ void BasinController::candidateAccepted(int basin, const BasinStructure& shown,
     for (int i = 0; i < n; ++i) {
         const double c = computed[static_cast<size_t>(i)];
         m_basin.setText(kRowComputed, i + 1, ptbr::format("%1.0f", c));
-        m_basin.setText(kRowDifference, i + 1, ptbr::format("%1.0f", b.measured(i) - c));
+        m_basin.setText(kRowDifference, i + 1,
+                        ptbr::format("%1.0f", b.reading.deflectionUm[static_cast<size_t>(i)] - c));
     }
     m_basin.setText(kRowError, 1, ptbr::format("%1.1f%%", 100 * rms));
 }

@@ -57,13 +57,13 @@ class BasinController : public SearchView {
     // After an import or an open: select basin 1 (when there is one).
     void projectLoaded();
 
-    // Fills both grids from basin `index`'s texts (the default structure when it has none).
+    // Fills both grids from basin `index` (the default structure when it has none of its own).
     void ShowBasin(int index);
-    // The structure as the grid shows it.
+    // The structure as the grid shows it (none when a cell holds a text no layer can).
     BasinStructure shownStructure() const;
     // After any edit of the structure: results cleared, the basin takes the shown structure. A
-    // paste that left a cell the structure text cannot hold (records::StructureTextReadable) is
-    // undone with a warning instead: the basin's structure is shown again, its result kept.
+    // paste that left a cell the structure cannot hold (layerFromCells) is undone with a warning
+    // instead: the basin's structure is shown again, its result kept.
     void StructureChanged();
 
     // Double-clicks in the structure grid.
@@ -106,7 +106,7 @@ class BasinController : public SearchView {
     void refreshBoundFlags();
 
   private:
-    bool structureCellsStorable() const;
+    std::optional<BasinStructure> gridStructure() const;
     void setStructure(const BasinStructure& s);
     void renumberLayers();
     void fillDeflectionRows();

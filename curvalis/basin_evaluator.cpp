@@ -1,7 +1,6 @@
 #include "curvalis/basin_evaluator.h"
 
-#include "common/ptbr.h"
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,12 +16,12 @@ BasinMeasurement measurementOf(const BasinSet& set, int basin) {
     BasinMeasurement m;
     const DeflectionBasin& b = set.basins.at(basin);
     // The search uses the load as the basin grid shows it, rounded to two decimals.
-    m.loadKgf = ptbr::parseGridNumber(b.loadText());
-    m.plateRadiusCm = set.plateRadius();
+    m.loadKgf = records::RoundedToDecimals(b.reading.loadKgf, 2);
+    m.plateRadiusCm = set.plateRadius.value();
     m.sensorCount = std::clamp(set.sensorCount, 0, kMaxSensors);
     for (int i = 0; i < m.sensorCount; ++i) {
         m.offsetCm[static_cast<size_t>(i)] = set.sensorDistance(i);
-        m.measuredUm[static_cast<size_t>(i)] = b.measured(i);
+        m.measuredUm[static_cast<size_t>(i)] = b.reading.deflectionUm[static_cast<size_t>(i)];
     }
     return m;
 }
@@ -52,9 +51,9 @@ BasinEvaluator::BasinEvaluator(const BasinMeasurement& measurement, const BasinS
     for (int k = 0; k < m_layers.count; ++k) {
         const BasinLayer& l = structure.layers[k];
         ElasticLayer& e = m_layers.layer[static_cast<size_t>(k)];
-        e.thickness = l.thicknessValue();
-        e.poisson = l.poissonValue();
-        e.modulus = l.modulusValue();
+        e.thickness = l.thickness.value();
+        e.poisson = l.poisson.value();
+        e.modulus = l.modulus.value();
         e.bond = l.bonded() ? 1.0 : 0.0;
     }
     m_positions.count = m_measurement.sensorCount;
@@ -107,12 +106,6 @@ double BasinEvaluator::finish(Deflections& out, const ResponseGrid& grid) const 
     for (int i = 0; i < m_measurement.sensorCount; ++i)
         out[static_cast<size_t>(i)] = grid.at[0][static_cast<size_t>(i)].uZ * 10000.0;
     return rmsError(m_measurement, out.data());
-}
-
-QString resultTextOf(double rms, const Deflections& c, int sensors) {
-    QString t = ptbr::format("%1.3f", rms);
-    for (int i = 0; i < sensors; ++i) t += u';' + ptbr::format("%1.0f", c[static_cast<size_t>(i)]);
-    return t;
 }
 
 }  // namespace curvalis

@@ -39,9 +39,6 @@ struct EvaluationScratch {
     int sharedUses = 0;          // evaluations with the evaluator's own tables
 };
 
-// "%1.3f" of the RMS, then ";" and "%1.0f" of each computed deflection: a basin's resultText.
-QString resultTextOf(double rms, const Deflections& computed, int sensors);
-
 class BasinEvaluator {
   public:
     // Thickness, Poisson's ratio and bond are taken from `structure` once; only the moduli vary.

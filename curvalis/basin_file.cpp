@@ -1,8 +1,6 @@
 #include "curvalis/basin_file.h"
 
-#include "common/fields.h"
 #include "common/prompter.h"
-#include "common/ptbr.h"
 #include "common/save_file.h"
 #include "curvalis/basin_import.h"
 #include "curvalis/basin_set.h"
@@ -14,26 +12,8 @@
 
 namespace curvalis {
 
-namespace {
-
-records::BasinRecord recordOf(const DeflectionBasin& b) {
-    return {b.quality,       b.numberText, b.stationText, b.laneText,
-            b.wheelPathText, b.sourceLine, b.resultText,  b.structureText};
-}
-
-}  // namespace
-
-QString basinRecordText(const DeflectionBasin& b) { return records::BasinRecordText(recordOf(b)); }
-
 bool WriteBasinProject(QIODevice& device, const BasinSet& set) {
-    records::BasinProjectRecord p;
-    p.sectionName = set.sectionName;
-    p.plateRadius = set.plateRadiusText;
-    p.sensorCount = set.sensorCount;
-    p.shownLayerCount = set.shownLayerCount;
-    p.distances = set.distanceTexts;
-    for (const DeflectionBasin& b : set.basins) p.basins.append(recordOf(b));
-    return records::WriteBasinProjectRecord(device, p);
+    return records::WriteBasinProjectRecord(device, set);
 }
 
 BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out,
@@ -48,29 +28,13 @@ BasinFileStatus ReadBasinProject(QIODevice& device, BasinSet& out,
             return BasinFileStatus::Damaged;
     }
     // The record takes any layer count; the program never writes more layers than it shows.
-    for (const records::BasinRecord& r : p.basins)
-        if (ptbr::parseInt(FieldAt(r.structure, 0)) > kMaxStructureLayers) {
-            if (problem) *problem = {records::BasinFileDamage::Structure, -1, r.number};
+    for (const DeflectionBasin& b : p.basins)
+        if (b.structure.layers.size() > kMaxStructureLayers) {
+            if (problem) *problem = {records::BasinFileDamage::Structure, -1, b.numberText};
             return BasinFileStatus::Damaged;
         }
     BasinSet read;
-    read.sectionName = p.sectionName;
-    read.plateRadiusText = p.plateRadius;
-    read.sensorCount = p.sensorCount;
-    read.shownLayerCount = p.shownLayerCount;
-    read.distanceTexts = p.distances;
-    for (const records::BasinRecord& r : p.basins) {
-        DeflectionBasin b;
-        b.quality = r.quality;
-        b.numberText = r.number;
-        b.stationText = r.station;
-        b.laneText = r.lane;
-        b.wheelPathText = r.wheelPath;
-        b.sourceLine = r.sourceLine;
-        b.resultText = r.result;
-        b.structureText = r.structure;
-        read.basins.append(b);
-    }
+    static_cast<records::BasinProjectRecord&>(read) = std::move(p);
     read.modified = false;
     read.askForName = false;
     out = std::move(read);
@@ -174,10 +138,9 @@ bool OpenBasinProject(const QString& path, BasinSet& set, Prompter& prompter) {
     // must not be kept, nor handed on to the design program.
     bool dropped = false;
     for (DeflectionBasin& b : read.basins)
-        if (!BasinMeasurementProblem(b, read.sensorCount).isEmpty() &&
-            (b.quality != 0 || !b.resultText.isEmpty())) {
-            b.quality = 0;
-            b.resultText.clear();
+        if (!b.reading.check(read.sensorCount).ok() && (b.analysed() || b.result)) {
+            b.quality = FitQuality::NotAnalysed;
+            b.result.reset();
             dropped = true;
         }
     if (dropped) read.modified = true;

@@ -14,12 +14,7 @@ namespace curvalis {
 
 struct BasinSet;
 
-inline constexpr int kBasinFileVersion = records::BasinFileVersion;
-
 enum class BasinFileStatus { Ok, CannotOpen, WrongVersion, Damaged };
-
-// The seven texts of a basin, each followed by "|".
-QString basinRecordText(const struct DeflectionBasin& basin);
 
 // Writes the whole project; false when the device refused a write.
 bool WriteBasinProject(QIODevice& device, const BasinSet& set);

@@ -7,6 +7,7 @@
 #include "common/ptbr.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/curvalis_texts.h"
+#include "records/basin_texts.h"
 
 #include <QDir>
 #include <algorithm>
@@ -54,7 +55,7 @@ bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter, bool* 
 
     BasinSet read;
     read.sectionName = FieldAt(line(1), 1);
-    read.plateRadiusText = FieldAt(line(2), 1);
+    read.plateRadius = records::PlateRadius(FieldAt(line(2), 1));
 
     QString sensors = line(3);
     int count = static_cast<int>(sensors.count(QStringLiteral(";d")));
@@ -66,20 +67,19 @@ bool ImportBasinCsv(QIODevice& device, BasinSet& set, Prompter& prompter, bool* 
     }
     read.sensorCount = count;
     for (int i = 0; i < count; ++i)
-        read.distanceTexts[static_cast<size_t>(i)] =
-            ptbr::formatInt("%d", ptbr::parseInt(FieldAt(sensors, i + 8)));
+        read.offsetsCm[static_cast<size_t>(i)] =
+            ptbr::parseInt(FieldAt(sensors, records::BasinReading::FirstDeflection + i));
 
     for (qsizetype i = 4; i < lines.size(); ++i) {
+        using F = records::BasinReading::Field;
         DeflectionBasin b;
         // The saved project joins a basin's texts with "|": one inside a field would shift the
         // basin's values into the wrong places on reopening.
-        b.sourceLine = lines[i];
-        b.sourceLine.replace(u'|', u'/');
+        b.reading = records::BasinReading::FromLine(QString(lines[i]).replace(u'|', u'/'));
         b.numberText = ptbr::formatInt("%d", read.basins.size() + 1);
-        b.stationText = TPart(TxtStation, 0) + b.field(4) + TPart(TxtStation, 1) + b.field(5) +
-                        TPart(TxtStation, 2);
-        b.laneText = b.field(6);
-        b.wheelPathText = b.field(7);
+        b.stationText = records::StationText(b.reading);
+        b.laneText = b.reading.field(F::Lane);
+        b.wheelPathText = b.reading.field(F::WheelPath);
         read.basins.append(b);
         if (read.basins.size() == kMaxBasins) {
             prompter.message(T(TxtBasinLimit) + QString::number(kMaxBasins),

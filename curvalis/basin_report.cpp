@@ -2,7 +2,6 @@
 
 #include "common/cp1252.h"
 #include "common/csv_cells.h"
-#include "common/fields.h"
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "common/save_file.h"
@@ -48,37 +47,45 @@ QString fill(int patternId, const QHash<QString, QString>& values) {
 QString basinReportText(const BasinSet& set) {
     QString out =
         T(TxtReportTitle) + u'\n' + T(TxtReportSection) + set.sectionName + QStringLiteral("\n\n");
+    using F = records::BasinReading::Field;
     for (const DeflectionBasin& b : set.basins) {
         QHash<QString, QString> v{
-            {"!ESTACA", b.stationText},     {"!FAIXA", b.laneText}, {"!TRILHA", b.wheelPathText},
-            {"!RAIO", set.plateRadiusText}, {"!TAR", b.field(1)},   {"!TPAV", b.field(2)},
-            {"!CARGA", b.field(3)},
+            {"!ESTACA", b.stationText},
+            {"!FAIXA", b.laneText},
+            {"!TRILHA", b.wheelPathText},
+            {"!RAIO", set.plateRadius.text()},
+            {"!TAR", b.reading.field(F::AirTemperature)},
+            {"!TPAV", b.reading.field(F::PavementTemperature)},
+            {"!CARGA", b.reading.field(F::Load)},
         };
         for (int n = 0; n < kMaxSensors; ++n) {
             const bool used = n < set.sensorCount;
             v.insert(QStringLiteral("!DT%1").arg(n),
-                     used ? set.distanceTexts[static_cast<size_t>(n)] : QString());
-            v.insert(QStringLiteral("!D%1").arg(n), used ? b.field(8 + n) : QString());
+                     used ? ptbr::formatInt("%d", set.sensorDistance(n)) : QString());
+            v.insert(QStringLiteral("!D%1").arg(n),
+                     used ? b.reading.field(F::FirstDeflection + n) : QString());
         }
         QString block = fill(TxtReportMeasuredBlock, v);
-        if (b.quality != 0) {
-            QHash<QString, QString> c{{"!ERR", FieldAt(b.resultText, 0)}};
+        if (b.analysed()) {
+            // A basin marked analysed without a result (a file may hold one) shows empty cells.
+            QHash<QString, QString> c{
+                {"!ERR", b.result ? ptbr::format("%1.3f", b.result->rms) : QString()}};
             for (int n = 0; n < kMaxSensors; ++n)
                 c.insert(QStringLiteral("!C%1").arg(n),
-                         n < set.sensorCount ? FieldAt(b.resultText, n + 1) : QString());
+                         b.result && n < set.sensorCount
+                             ? ptbr::format("%1.0f", b.result->computedUm[static_cast<size_t>(n)])
+                             : QString());
             block += fill(TxtReportComputedBlock, c);
-            const int layers =
-                std::min(ptbr::parseInt(FieldAt(b.structureText, 0)), kMaxStructureLayers);
-            for (int k = 0; k < layers; ++k) {
-                auto cell = [&](int f) { return FieldAt(b.structureText, 6 * k + f); };
+            const QList<BasinLayer>& layers = b.structure.layers;
+            for (int k = 0; k < layers.size() && k < kMaxStructureLayers; ++k) {
+                const BasinLayer& layer = layers[k];
                 QString line = fill(TxtReportLayerLine, {{"!CAM", QString::number(k + 1)},
-                                                         {"!MAT", cell(2)},
-                                                         {"!ESP", cell(3)},
-                                                         {"!MR", cell(4)},
-                                                         {"!CP", cell(5)},
-                                                         {"!CDI", cell(6)}});
+                                                         {"!MAT", layerKindName(layer.kind)},
+                                                         {"!ESP", layer.thickness.text()},
+                                                         {"!MR", layer.modulus.text()},
+                                                         {"!CP", layer.poisson.text()},
+                                                         {"!CDI", interfaceName(layer.interface)}});
                 // One more column after the existing ones, so theirs keep their places.
-                const BasinLayer layer{cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)};
                 if (modulusAtBound(layer))
                     line.insert(line.size() - 1, QStringLiteral("; ") + kAtBoundText);
                 block += line;

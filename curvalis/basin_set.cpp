@@ -1,9 +1,7 @@
 #include "curvalis/basin_set.h"
 
-#include "common/fields.h"
 #include "common/ptbr.h"
 #include "curvalis/curvalis_texts.h"
-#include "records/basin_texts.h"
 
 namespace curvalis {
 
@@ -13,22 +11,10 @@ FitQuality qualityForRms(double rms) {
     return FitQuality::Poor;
 }
 
-QString DeflectionBasin::field(int n) const { return FieldAt(sourceLine, n); }
-
-double DeflectionBasin::loadKgf() const { return ptbr::parseNumber(field(3)); }
-
-QString DeflectionBasin::loadText() const { return ptbr::format("%1.2f", loadKgf()); }
-
-double DeflectionBasin::measured(int sensor) const { return ptbr::parseNumber(field(8 + sensor)); }
-
-double DeflectionBasin::storedRms() const { return ptbr::parseNumber(FieldAt(resultText, 0)); }
-
-double DeflectionBasin::computed(int sensor) const {
-    return ptbr::parseNumber(FieldAt(resultText, sensor + 1));
-}
+QString loadText(const DeflectionBasin& b) { return ptbr::format("%1.2f", b.reading.loadKgf); }
 
 QString BasinMeasurementProblem(const DeflectionBasin& b, int sensorCount) {
-    const records::DeflectionCheck c = records::CheckMeasuredDeflections(b.sourceLine, sensorCount);
+    const records::DeflectionCheck c = b.reading.check(sensorCount);
     if (c.ok()) return {};
     // The parts follow the faults in their order, Blank first.
     const QString pattern = TPart(TxtDeflectionFault, static_cast<int>(c.fault) - 1);
@@ -37,11 +23,8 @@ QString BasinMeasurementProblem(const DeflectionBasin& b, int sensorCount) {
 
 int BasinSet::sensorDistance(int i) const {
     if (i < 0 || i >= kMaxSensors) return 0;
-    QString t = distanceTexts[static_cast<size_t>(i)];
-    return ptbr::parseInt(t.remove(u'.'));
+    return offsetsCm[static_cast<size_t>(i)];
 }
-
-double BasinSet::plateRadius() const { return ptbr::parseNumber(plateRadiusText); }
 
 void BasinSet::reset() { *this = BasinSet{}; }
 

@@ -1,13 +1,12 @@
 #include "curvalis/basin_structure.h"
 
-#include "common/fields.h"
-#include "common/ptbr.h"
 #include "curvalis/curvalis_texts.h"
+#include "records/basin_texts.h"
 
 namespace curvalis {
 
 namespace {
-// The names are the kinds' texts (the kind's id is the text's number).
+// The kinds' texts are TxtKindAsphalt + the kind's place.
 struct KindRow {
     LayerKind kind;
     const char* thickness;  // nullptr: the name only
@@ -22,17 +21,16 @@ constexpr KindRow kKinds[] = {
     {LayerKind::NaturalSoil, "20,0", "200", "0,45"},
     {LayerKind::Subgrade, nullptr, nullptr, nullptr},
 };
+constexpr int kInterfaceTexts[] = {TxtBonded, TxtUnbonded, TxtNoInterface};
+
+enum Cell { CellLabel, CellKind, CellThickness, CellModulus, CellPoisson, CellInterface };
 }  // namespace
 
-QString layerKindName(LayerKind kind) {
-    for (const auto& row : kKinds)
-        if (row.kind == kind) return T(static_cast<int>(kind));
-    return {};
-}
+QString layerKindName(LayerKind kind) { return T(TxtKindAsphalt + static_cast<int>(kind)); }
 
 std::optional<LayerKind> layerKindFromName(QStringView name) {
     for (const auto& row : kKinds)
-        if (name == T(static_cast<int>(row.kind))) return row.kind;
+        if (name == layerKindName(row.kind)) return row.kind;
     return std::nullopt;
 }
 
@@ -48,53 +46,81 @@ QList<LayerKind> offeredLayerKinds() {
     return {LayerKind::Asphalt, LayerKind::Stabilised, LayerKind::Granular, LayerKind::NaturalSoil};
 }
 
-double BasinLayer::thicknessValue() const { return ptbr::parseGridNumber(thickness); }
-double BasinLayer::modulusValue() const { return ptbr::parseGridNumber(modulus); }
-double BasinLayer::poissonValue() const { return ptbr::parseGridNumber(poisson); }
+QString interfaceName(LayerInterface interface) {
+    return T(kInterfaceTexts[static_cast<int>(interface)]);
+}
+
+std::optional<LayerInterface> interfaceFromName(QStringView name) {
+    for (const LayerInterface i :
+         {LayerInterface::Bonded, LayerInterface::Unbonded, LayerInterface::None})
+        if (name == interfaceName(i)) return i;
+    return std::nullopt;
+}
+
+std::optional<BasinLayer> layerFromCells(const QString (&cells)[6]) {
+    const auto label = records::ReadLayerLabel(cells[CellLabel]);
+    const auto kind = layerKindFromName(cells[CellKind]);
+    const auto thickness = records::ReadCellNumber(cells[CellThickness]);
+    const auto modulus = records::ReadCellNumber(cells[CellModulus]);
+    const auto poisson = records::ReadCellNumber(cells[CellPoisson]);
+    const auto interface = interfaceFromName(cells[CellInterface]);
+    if (!label || !kind || !thickness || !modulus || !poisson || !interface) return std::nullopt;
+    return BasinLayer{label->number, label->fixed, *kind,     *thickness,
+                      *modulus,      *poisson,     *interface};
+}
+
+void layerCells(const BasinLayer& l, QString (&cells)[6]) {
+    cells[CellLabel] = layerLabel(l.label, l.fixed);
+    cells[CellKind] = layerKindName(l.kind);
+    cells[CellThickness] = l.thickness.text();
+    cells[CellModulus] = l.modulus.text();
+    cells[CellPoisson] = l.poisson.text();
+    cells[CellInterface] = interfaceName(l.interface);
+}
+
+records::EnteredNumber typedNumber(const QString& cell) {
+    return records::ReadCellNumber(cell).value_or(records::EnteredNumber::Typed(cell, 0));
+}
+
+records::EnteredNumber foundModulus(double megapascals) {
+    return records::EnteredNumber::Worked(megapascals, records::ModulusDecimals);
+}
 
 BasinStructure defaultStructure() {
+    const auto layer = [](int k, LayerKind kind, const char* h, const char* e, const char* nu,
+                          LayerInterface interface) {
+        return BasinLayer{k,
+                          false,
+                          kind,
+                          typedNumber(QString::fromUtf8(h)),
+                          typedNumber(QString::fromUtf8(e)),
+                          typedNumber(QString::fromUtf8(nu)),
+                          interface};
+    };
     BasinStructure s;
     s.layers = {
-        {"1", layerKindName(LayerKind::Asphalt), "10,0", "5000", "0,30", kUnbonded},
-        {"2", layerKindName(LayerKind::Granular), "20,0", "400", "0,40", kUnbonded},
-        {"3", layerKindName(LayerKind::Subgrade), "0", "150", "0,45", kNoInterface},
+        layer(1, LayerKind::Asphalt, "10,0", "5000", "0,30", LayerInterface::Unbonded),
+        layer(2, LayerKind::Granular, "20,0", "400", "0,40", LayerInterface::Unbonded),
+        layer(3, LayerKind::Subgrade, "0", "150", "0,45", LayerInterface::None),
     };
     return s;
 }
 
-BasinStructure parseStructureText(QStringView text) {
-    const int count = ptbr::parseInt(FieldAt(text, 0));
-    if (count < 1) return defaultStructure();
-    BasinStructure s;
-    for (int k = 0; k < std::min(count, kMaxStructureLayers); ++k) {
-        auto cell = [&](int c) { return FieldAt(text, 6 * k + c); };
-        s.layers.append({cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)});
-    }
-    return s;
+BasinStructure shownStructureOf(const DeflectionBasin& b) {
+    return b.structure.layers.isEmpty() ? defaultStructure() : b.structure;
 }
 
-QString structureText(const BasinStructure& structure) {
-    QString out = QString::number(structure.layers.size()) + u';';
-    for (const auto& l : structure.layers)
-        for (const QString* cell :
-             {&l.label, &l.kind, &l.thickness, &l.modulus, &l.poisson, &l.interface})
-            out += *cell + u';';
-    return out;
-}
-
-QString layerLabel(int number, bool fixed) {
-    return fixed ? QStringLiteral("< %1 >").arg(number) : QString::number(number);
-}
+QString layerLabel(int number, bool fixed) { return records::LayerLabelText(number, fixed); }
 
 QString structureProblems(const BasinStructure& structure) {
     QString out;
     const auto n = structure.layers.size();
     for (qsizetype k = 0; k < n; ++k) {
         const auto& l = structure.layers[k];
-        const double h = l.thicknessValue();
+        const double h = l.thickness.value();
         if (k < n - 1 && (h <= 0 || h > 75)) out += T(TxtThicknessRange);
-        if (l.modulusValue() <= 0) out += T(TxtInvalidModulus);
-        const double nu = l.poissonValue();
+        if (l.modulus.value() <= 0) out += T(TxtInvalidModulus);
+        const double nu = l.poisson.value();
         if (nu < 0.05 || nu > 0.499) out += T(TxtPoissonRange);
     }
     return out;

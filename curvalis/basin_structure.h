@@ -1,29 +1,26 @@
 #pragma once
-// A basin's trial structure: 1 to 6 layers from the surface down, the last one the subgrade, each
-// held as the six cell texts the structure grid shows. `structureText` is the stored form:
-// "count;" followed by the six cells of every layer, each followed by ";".
+// A basin's trial structure (records::BasinStructure): 1 to 6 layers from the surface down, the
+// last one the subgrade. The structure grid shows its layers in the program's own texts: the kind
+// and interface names of the text table, which map to the values the file stores.
 
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <optional>
 
+#include "curvalis/basin_set.h"
 #include "curvalis/curvalis_texts.h"
 
 namespace curvalis {
 
-inline constexpr int kMaxStructureLayers = 6;
+inline constexpr int kMaxStructureLayers = records::BasinMaxLayers;
 
-// Kind ids are the numbers of their names in the program's text table (TxtKindAsphalt …).
-enum class LayerKind {
-    Asphalt = 200,
-    SurfaceTreatment = 201,
-    Stabilised = 202,
-    Granular = 203,
-    NaturalSoil = 204,
-    Subgrade = 205,
-};
+using records::LayerInterface;
+using records::LayerKind;
+using BasinLayer = records::StructureLayer;
+using BasinStructure = records::BasinStructure;
 
+// The kind's name in the structure grid and the kind list (TxtKindAsphalt …).
 QString layerKindName(LayerKind kind);
 std::optional<LayerKind> layerKindFromName(QStringView name);
 
@@ -36,41 +33,30 @@ std::optional<KindDefaults> layerKindDefaults(LayerKind kind);
 // The kinds of the kind list, in list order.
 QList<LayerKind> offeredLayerKinds();
 
+// The interface column's texts.
 inline const QString kBonded = T(TxtBonded);
 inline const QString kUnbonded = T(TxtUnbonded);
 inline const QString kNoInterface = T(TxtNoInterface);
+QString interfaceName(LayerInterface interface);
+std::optional<LayerInterface> interfaceFromName(QStringView name);
 
-// One layer as the six cells of its grid row.
-struct BasinLayer {
-    QString label;      // "1", or "< 1 >" when the modulus is held fixed
-    QString kind;       // a LayerKind name
-    QString thickness;  // cm
-    QString modulus;    // MPa
-    QString poisson;
-    QString interface;  // kBonded, kUnbonded or kNoInterface
+// A layer from the six cells of its grid row, as the grid shows them; nothing when a cell holds a
+// text the structure cannot (a pasted ';', a kind no layer has, a number cell that is no number).
+std::optional<BasinLayer> layerFromCells(const QString (&cells)[6]);
+// The six cells of a layer's grid row.
+void layerCells(const BasinLayer& layer, QString (&cells)[6]);
 
-    bool fixed() const { return label.startsWith(u'<'); }
-    bool bonded() const { return interface == kBonded; }
-    // Numbers as the grid reads its cells: every '.' dropped, decimal comma.
-    double thicknessValue() const;
-    double modulusValue() const;
-    double poissonValue() const;
-
-    bool operator==(const BasinLayer&) const = default;
-};
-
-struct BasinStructure {
-    QList<BasinLayer> layers;
-    bool operator==(const BasinStructure&) const = default;
-};
+// A typed cell as the structure holds it: its value is the number the grid reads
+// (records::ReadCellNumber); a text that is no number reads as 0, which the structure check
+// refuses.
+records::EnteredNumber typedNumber(const QString& cell);
+// A modulus the search or the refinement found: whole MPa.
+records::EnteredNumber foundModulus(double megapascals);
 
 // The three-layer structure shown for a basin without one of its own.
 BasinStructure defaultStructure();
-
-// Count field below 1 → the default structure. Layers beyond six are not shown (files written by
-// the program never hold them).
-BasinStructure parseStructureText(QStringView text);
-QString structureText(const BasinStructure& structure);
+// The structure basin `b` is shown with: its own, or the default.
+BasinStructure shownStructureOf(const DeflectionBasin& b);
 
 // "< k >" for a fixed layer label, "k" otherwise (k 1-based).
 QString layerLabel(int number, bool fixed);

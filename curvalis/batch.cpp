@@ -115,8 +115,8 @@ class CountingPrompter : public Prompter {
     Prompter& m_inner;
 };
 
-QString qualityName(int quality) {
-    switch (static_cast<FitQuality>(quality)) {
+QString qualityName(FitQuality quality) {
+    switch (quality) {
         case FitQuality::Good:
             return T(TxtQualityGood);
         case FitQuality::Fair:
@@ -140,7 +140,7 @@ class BatchController : public BasinController {
         ++m_done;
         const DeflectionBasin& b = project().basins[basin];
         QString result = report.stored ? qualityName(b.quality) + QStringLiteral(", RMS ") +
-                                             FieldAt(b.resultText, 0)
+                                             ptbr::format("%1.3f", b.result->rms)
                          : !report.refusal.isEmpty() ? report.refusal
                                                      : T(TxtBatchNoResult);
         if (report.outcome == SearchOutcome::Interrupted)
@@ -184,24 +184,29 @@ class BatchController : public BasinController {
 };
 
 // The structure as the project stores it ("count;" then six cells per layer, the last ";" may
-// be left out), with any label: one that begins with "<" holds the layer's modulus. Every number
-// is given, and no thickness is negative; the other values are checked by the search.
+// be left out), with any label: one that begins with "<" holds the layer's modulus, and the
+// layers are numbered from 1. Every number is given, and no thickness is negative; the other
+// values are checked by the search.
 bool parseStructureOption(const QString& typed, BasinStructure& out) {
-    const QString text = typed.endsWith(u';') ? typed : typed + u';';
+    QString text = typed.endsWith(u';') ? typed : typed + u';';
     const QString countText = FieldAt(text, 0);
     const int count = ptbr::parseInt(countText);
     if (count < 1 || count > kMaxStructureLayers || countText != QString::number(count) ||
         text.count(u';') != 1 + 6 * count)
         return false;
-    BasinStructure s = parseStructureText(text);
-    for (int k = 0; k < count; ++k) s.layers[k].label = layerLabel(k + 1, s.layers[k].fixed());
-    if (!records::StructureTextReadable(structureText(s))) return false;
-    for (const BasinLayer& l : s.layers) {
-        for (const QString* number : {&l.thickness, &l.modulus, &l.poisson})
-            if (number->isEmpty()) return false;
-        if (*ptbr::readGridNumber(l.thickness) < 0) return false;
+    QStringList cells = text.split(u';');
+    for (int k = 0; k < count; ++k) {
+        QString& label = cells[1 + 6 * k];
+        label = layerLabel(k + 1, label.startsWith(u'<'));
     }
-    out = s;
+    const std::optional<BasinStructure> s = records::ReadStructureText(cells.join(u';'));
+    if (!s) return false;
+    for (const BasinLayer& l : s->layers) {
+        for (const records::EnteredNumber* number : {&l.thickness, &l.modulus, &l.poisson})
+            if (number->text().isEmpty()) return false;
+        if (l.thickness.value() < 0) return false;
+    }
+    out = *s;
     return true;
 }
 
@@ -354,7 +359,7 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
             // As the user would: show a basin that is about to be analysed and type the
             // structure into it; the batch then applies it to the others.
             if (!o.structure.isEmpty()) {
-                set.basins[basins.first()].structureText = structureText(trial);
+                set.basins[basins.first()].structure = trial;
                 c.ShowBasin(basins.first());
                 c.StructureChanged();
             }
@@ -363,7 +368,7 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
             const RunReport r = c.runAll(o.choice, monitor, o.threads, o.refine);
             int missing = 0;
             for (const DeflectionBasin& b : set.basins)
-                if (b.quality == 0) ++missing;
+                if (!b.analysed()) ++missing;
             if (!r.started || r.interrupted || missing > 0) {
                 prompter.message(TFormat(TxtBatchMissing, {missing}), Prompter::Icon::Error,
                                  Prompter::Buttons::Ok, {});
@@ -395,11 +400,12 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
 
     writeLine(out, T(TxtBatchHeader));
     for (const DeflectionBasin& b : set.basins) {
-        QString line = b.numberText + u';' + b.stationText + u';' + qualityName(b.quality) + u';' +
-                       (b.quality != 0 ? FieldAt(b.resultText, 0) : QString());
-        if (!b.structureText.isEmpty()) {
-            const BasinStructure s = parseStructureText(b.structureText);
-            for (const BasinLayer& l : s.layers) line += u';' + l.modulus;
+        QString line =
+            b.numberText + u';' + b.stationText + u';' + qualityName(b.quality) + u';' +
+            (b.analysed() && b.result ? ptbr::format("%1.3f", b.result->rms) : QString());
+        if (!b.structure.layers.isEmpty()) {
+            const BasinStructure& s = b.structure;
+            for (const BasinLayer& l : s.layers) line += u';' + l.modulus.text();
             for (int k = 0; k < s.layers.size(); ++k)
                 if (modulusAtBound(s.layers[k]))
                     line += u';' + TFormat(TxtBatchLayerAtBound, {k + 1});

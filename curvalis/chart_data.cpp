@@ -41,8 +41,8 @@ SegmentData segmentData(const BasinSet& set) {
     out.basins = static_cast<int>(set.basins.size());
     for (int j = 0; j < set.basins.size(); ++j) {
         const DeflectionBasin& b = set.basins[j];
-        if (b.quality == 0 || b.structureText.isEmpty()) continue;
-        const BasinStructure s = parseStructureText(b.structureText);
+        if (!b.analysed() || b.structure.layers.isEmpty()) continue;
+        const BasinStructure& s = b.structure;
         // The basin's own number, so that a removed basin leaves its gap as in the list.
         const int number = ptbr::parseInt(b.numberText);
         const double x = number > 0 ? number : j + 1;
@@ -50,11 +50,11 @@ SegmentData segmentData(const BasinSet& set) {
         out.last = std::max(out.last, x);
         while (out.layers.size() < s.layers.size()) out.layers.append(QList<QPointF>());
         for (int k = 0; k < s.layers.size(); ++k) {
-            const double e = s.layers[k].modulusValue();
+            const double e = s.layers[k].modulus.value();
             if (e <= 0) continue;  // a logarithmic axis cannot show it
             const QPointF p(x, e);
             out.layers[k].append(p);
-            if (b.quality == static_cast<int>(FitQuality::Poor)) out.poor.append(p);
+            if (b.quality == FitQuality::Poor) out.poor.append(p);
         }
     }
     return out;

@@ -22,26 +22,26 @@ QPixmap blank(int size) {
 }
 
 // A rounded square of the quality's colour; the empty box is white with a grey edge.
-QPixmap qualityPixmap(int quality, int size) {
+QPixmap qualityPixmap(FitQuality quality, int size) {
     QPixmap p = blank(size);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1.5, 1.5, size - 3, size - 3);
     QColor fill(Qt::white), edge(128, 128, 128);
     switch (quality) {
-        case 1:
+        case FitQuality::Poor:
             fill = QColor(220, 40, 30);
             edge = QColor(140, 20, 15);
             break;
-        case 2:
+        case FitQuality::Good:
             fill = QColor(40, 170, 60);
             edge = QColor(20, 100, 35);
             break;
-        case 3:
+        case FitQuality::Fair:
             fill = QColor(250, 210, 30);
             edge = QColor(160, 130, 10);
             break;
-        default:
+        case FitQuality::NotAnalysed:
             break;
     }
     g.setPen(QPen(edge, 1.2));
@@ -73,7 +73,7 @@ QPixmap statusPixmap(int index, int size) {
 
 }  // namespace
 
-QIcon qualityIcon(int quality) {
+QIcon qualityIcon(FitQuality quality) {
     QIcon icon;
     for (int size : {16, 32}) icon.addPixmap(qualityPixmap(quality, size));
     return icon;

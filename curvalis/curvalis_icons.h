@@ -5,10 +5,14 @@
 
 #include <QIcon>
 
+#include "records/basin_values.h"
+
 namespace curvalis {
 
-// 0 not analysed (empty box), 1 poor (red), 2 good (green), 3 fair (yellow).
-QIcon qualityIcon(int quality);
+using records::FitQuality;
+
+// Not analysed: an empty box; poor red, good green, fair yellow.
+QIcon qualityIcon(FitQuality quality);
 // 0 saved or empty (grey), 1 unsaved changes (grey with red).
 QIcon statusIcon(int index);
 QIcon programIcon();

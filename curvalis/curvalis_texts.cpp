@@ -140,7 +140,6 @@ const TextTable& CurvalisTexts() {
         {TxtAirTemperature, "T AR:"},
         {TxtPavementTemperature, "T PAV:"},
         {TxtDegrees, "ºC"},
-        {TxtStation, "Estaca: | + |m"},
 
         {TxtReportTitle, "Programa Curvalis"},
         {TxtReportSection, "Análise das bacias do trecho homogêneo: "},

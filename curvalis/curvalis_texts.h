@@ -109,7 +109,6 @@ enum TextId : int {
     TxtAirTemperature = 5142,
     TxtPavementTemperature = 5143,
     TxtDegrees = 5144,
-    TxtStation = 5145,  // "Estaca: | + |m": around the station and its offset
 
     // Report.
     TxtReportTitle = 5150,  // "Programa Curvalis"

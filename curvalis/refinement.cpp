@@ -1,7 +1,6 @@
 #include "curvalis/refinement.h"
 
 #include "common/prompter.h"
-#include "common/ptbr.h"
 #include "common/run_monitor.h"
 #include "curvalis/curvalis_texts.h"
 #include "curvalis/parallel_pool.h"
@@ -19,9 +18,6 @@ constexpr ModulusBounds kAsphalt = TypicalModulusRange(MaterialKind::Asphalt);
 constexpr ModulusBounds kStabilised = TypicalModulusRange(MaterialKind::Stabilised);
 constexpr ModulusBounds kGranular = TypicalModulusRange(MaterialKind::Granular);
 constexpr ModulusBounds kSoil = TypicalModulusRange(MaterialKind::NaturalSoil);
-
-// Outside every kind's range: a layer of an unknown kind moves freely.
-constexpr ModulusBounds kAnyModulus{1e-3, 1e9};
 
 // Central differences in log-modulus: 0,1 % of the modulus either side keeps the truncation error
 // near 1e-7 of the derivative while staying far above the engine's rounding.
@@ -66,10 +62,8 @@ bool choleskySolve(std::vector<double> a, std::vector<double>& b, int n) {
 
 }  // namespace
 
-std::optional<ModulusBounds> boundsForKind(QStringView kindName) {
-    const auto kind = layerKindFromName(kindName);
-    if (!kind) return std::nullopt;
-    switch (*kind) {
+ModulusBounds boundsForKind(LayerKind kind) {
+    switch (kind) {
         case LayerKind::Asphalt:
         case LayerKind::SurfaceTreatment:
             return kAsphalt;
@@ -81,15 +75,14 @@ std::optional<ModulusBounds> boundsForKind(QStringView kindName) {
         case LayerKind::Subgrade:
             return kSoil;
     }
-    return std::nullopt;
+    return kAsphalt;
 }
 
 bool modulusAtBound(const BasinLayer& layer) {
-    if (layer.fixed()) return false;
-    const auto b = boundsForKind(layer.kind);
-    if (!b) return false;
-    const double e = layer.modulusValue();
-    return e == b->lower || e == b->upper;
+    if (layer.fixed) return false;
+    const ModulusBounds b = boundsForKind(layer.kind);
+    const double e = layer.modulus.value();
+    return e == b.lower || e == b.upper;
 }
 
 FitResult fitModuli(const FitProblem& p, ParallelPool& pool, const std::function<bool()>& keepGoing,
@@ -244,9 +237,8 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     RefineReport report;
     if (index < 0 || index >= set.basins.size()) return report;
     DeflectionBasin& basin = set.basins[index];
-    if (basin.quality == 0 || basin.resultText.isEmpty() || basin.structureText.isEmpty())
-        return report;
-    const BasinStructure stored = parseStructureText(basin.structureText);
+    if (!basin.analysed() || !basin.result || basin.structure.layers.isEmpty()) return report;
+    const BasinStructure stored = basin.structure;
     const BasinMeasurement measurement = measurementOf(set, index);
     const BasinEvaluator evaluator(measurement, stored);
     FitProblem problem;
@@ -257,9 +249,9 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     for (int k = 0; k < problem.layers; ++k) {
         const BasinLayer& l = stored.layers[k];
         const auto K = static_cast<size_t>(k);
-        problem.start[K] = l.modulusValue();
-        problem.free[K] = !l.fixed();
-        const ModulusBounds b = boundsForKind(l.kind).value_or(kAnyModulus);
+        problem.start[K] = l.modulus.value();
+        problem.free[K] = !l.fixed;
+        const ModulusBounds b = boundsForKind(l.kind);
         problem.lower[K] = b.lower;
         problem.upper[K] = b.upper;
         anyFree = anyFree || problem.free[K];
@@ -272,9 +264,9 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
         Deflections c{};
         auto scratch = std::make_unique<EvaluationScratch>();
         const double storedRms = evaluator.evaluate(problem.start, c, *scratch);
-        // Without the search's own figure, the stored one ("%1.3f") stands for it: the RMS shown
-        // never goes up.
-        const double shownRms = searchRms.value_or(basin.storedRms());
+        // Without the search's own figure, the stored one (three decimals) stands for it: the RMS
+        // shown never goes up.
+        const double shownRms = searchRms.value_or(basin.result->rms);
         report.searchRms = std::isnan(storedRms) ? shownRms : std::min(shownRms, storedRms);
     }
     if (!std::isfinite(report.searchRms)) return report;
@@ -293,7 +285,7 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     const auto improved = [&](const FitResult& f) {
         for (int k = 0; k < problem.layers && k < shown.layers.size(); ++k)
             if (problem.free[static_cast<size_t>(k)])
-                shown.layers[k].modulus = ptbr::format("%1.0f", f.moduli[static_cast<size_t>(k)]);
+                shown.layers[k].modulus = foundModulus(f.moduli[static_cast<size_t>(k)]);
         if (ctx.view) ctx.view->candidateAccepted(index, shown, f.computed, f.rms);
         ctx.monitor.improved();
     };
@@ -301,8 +293,8 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     report.iterations = fit.iterations;
     report.evaluations = fit.evaluations + 1;  // and the stored moduli
 
-    // Stored as the search stores its candidates: the moduli "%1.0f", the RMS and deflections of
-    // the fitted moduli themselves, so that the two RMS are compared on the same footing.
+    // Stored as the search stores its candidates: the moduli in whole MPa, the RMS and deflections
+    // of the fitted moduli themselves, so that the two RMS are compared on the same footing.
     const Moduli& fitted = fit.moduli;
     const Deflections& computed = fit.computed;
     report.refinedRms = fit.rms;
@@ -311,12 +303,13 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
         BasinStructure result = stored;
         for (int k = 0; k < problem.layers; ++k) {
             if (!problem.free[static_cast<size_t>(k)]) continue;
-            result.layers[k].modulus = ptbr::format("%1.0f", fitted[static_cast<size_t>(k)]);
+            result.layers[k].modulus = foundModulus(fitted[static_cast<size_t>(k)]);
             report.atBound[static_cast<size_t>(k)] = modulusAtBound(result.layers[k]);
         }
-        basin.resultText = resultTextOf(report.refinedRms, computed, measurement.sensorCount);
-        basin.structureText = structureText(result);
-        basin.quality = static_cast<int>(qualityForRms(report.refinedRms));
+        basin.result =
+            records::BasinFit::Stored(report.refinedRms, computed, measurement.sensorCount);
+        basin.structure = result;
+        basin.quality = qualityForRms(report.refinedRms);
         set.modified = true;
         shown = result;
         if (ctx.view) ctx.view->candidateAccepted(index, shown, computed, report.refinedRms);

@@ -2,7 +2,7 @@
 // "Refinar": after the pattern search, a bounded Levenberg-Marquardt fit of the free layers' moduli
 // in log-modulus on the search's objective (the RMS of the relative sensor differences), started
 // from the search's result. The refined moduli replace the search's only when they lower the RMS;
-// they are stored in the same texts the search fills.
+// they are stored as the search stores its result.
 //
 // Derivatives are central differences of the engine in log-modulus, the 2p solves of one Jacobian
 // run in parallel and are assembled in a fixed order, so the fit is the same on any thread count.
@@ -23,10 +23,10 @@ namespace curvalis {
 class ParallelPool;
 
 // Plausible moduli of a layer kind (TypicalModulusRange): asphalt (and surface treatment),
-// stabilized, granular, natural soil (and subgrade); none for a name that is not a kind.
-std::optional<ModulusBounds> boundsForKind(QStringView kindName);
+// stabilized, granular, natural soil (and subgrade).
+ModulusBounds boundsForKind(LayerKind kind);
 
-// A free layer whose modulus, read as the grid reads it, equals a bound of its kind.
+// A free layer whose modulus equals a bound of its kind.
 bool modulusAtBound(const BasinLayer& layer);
 inline const QString kAtBoundText = T(TxtAtBound);
 
@@ -73,7 +73,8 @@ struct RefineReport {
 // Refines the stored result of basin `index` (the search's, or any earlier accepted one). `shown`
 // follows every accepted step as it does during the search. The RMS to beat is the lower of the
 // search's own (`searchRms`, else the stored figure) and that of the stored moduli. As the search
-// does, the stored RMS and deflections are those of the fitted moduli, which are stored "%1.0f".
+// does, the stored RMS and deflections are those of the fitted moduli, which are stored in whole
+// MPa.
 // A basin without an accepted result (quality 0) is not refined.
 RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
                          SearchContext& context, std::optional<double> searchRms = {});

@@ -70,7 +70,7 @@ class RetroAnaliseController : public QObject, public BasinController {
     void candidateShown();  // grids and chart hold a better candidate
     void elapsedChanged(const QString& text);
     void basinSelected(int basin);  // a run moved to (or reloaded) this basin
-    void basinFinished(int basin);  // its texts and quality may have changed
+    void basinFinished(int basin);  // its result and quality may have changed
 
   private:
     void setClosedState();

@@ -22,13 +22,13 @@ struct RefineReport;
 class SearchView {
   public:
     virtual ~SearchView() = default;
-    // A better candidate: `shown` holds its moduli ("%1.0f"), `computed` its deflections (µm).
+    // A better candidate: `shown` holds its moduli (whole MPa), `computed` its deflections (µm).
     virtual void candidateAccepted(int basin, const BasinStructure& shown,
                                    const Deflections& computed, double rms) {
         (void)basin, (void)shown, (void)computed, (void)rms;
     }
     virtual void elapsedTime(const QString& text) { (void)text; }
-    // `basin` is shown again from its stored texts (selection, or a declined or impossible
+    // `basin` is shown again as it is stored (selection, or a declined or impossible
     // result).
     virtual void basinShown(int basin) { (void)basin; }
     // The search of `basin` is over (stored or not).

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "an imported section cannot be opened once saved");
     fuzz::Check(again.basins.size() == set.basins.size(), "basins lost on saving");
     for (qsizetype i = 0; i < set.basins.size(); ++i)
-        fuzz::Check(again.basins[i].sourceLine == set.basins[i].sourceLine &&
+        fuzz::Check(again.basins[i].reading == set.basins[i].reading &&
                         again.basins[i].laneText == set.basins[i].laneText &&
                         again.basins[i].stationText == set.basins[i].stationText,
                     "a basin's texts changed on saving");

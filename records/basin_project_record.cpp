@@ -2,45 +2,47 @@
 
 #include "common/archive.h"
 #include "common/fields.h"
+#include "common/ptbr.h"
 #include "records/basin_texts.h"
 
 namespace records {
 
 namespace {
 
-constexpr QString BasinRecord::*kParts[] = {&BasinRecord::number,     &BasinRecord::station,
-                                            &BasinRecord::lane,       &BasinRecord::wheelPath,
-                                            &BasinRecord::sourceLine, &BasinRecord::result,
-                                            &BasinRecord::structure};
+// What a basin's text says, part by part.
+struct BasinParts {
+    QString number, station, lane, wheelPath, line, result, structure;
+};
 
-// "%d" of an offset in cm: an optional minus and digits that fit an int.
-bool offsetText(const QString& text) {
-    bool ok = false;
-    (void)text.toInt(&ok);
-    return ok && !text.startsWith(u'+') && text.trimmed() == text;
+BasinParts partsOf(const QString& text) {
+    const auto part = [&](int k) { return FieldAt(text, k, u'|'); };
+    return {part(0), part(1), part(2), part(3), part(4), part(5), part(6)};
 }
 
-// The first text of `p` the back-analysis would not have written.
-BasinFileProblem textProblem(const BasinProjectRecord& p) {
-    for (int i = 0; i < BasinDistanceTexts; ++i) {
-        const QString& t = p.distances[static_cast<size_t>(i)];
-        if (i < p.sensorCount ? !offsetText(t) : !t.isEmpty())
-            return {BasinFileDamage::Distance, i, {}};
-    }
-    for (const BasinRecord& b : p.basins) {
-        if (b.quality < 0 || b.quality > 3) return {BasinFileDamage::Quality, -1, b.number};
-        if (!ResultTextReadable(b.result, p.sensorCount))
-            return {BasinFileDamage::Result, -1, b.number};
-        if (!StructureTextReadable(b.structure)) return {BasinFileDamage::Structure, -1, b.number};
-    }
-    return {};
+// The basin, or the damage that keeps it from being read.
+BasinFileDamage readBasin(int quality, const BasinParts& parts, int sensorCount, BasinRecord& b) {
+    if (quality < 0 || quality > 3) return BasinFileDamage::Quality;
+    b.quality = static_cast<FitQuality>(quality);
+    b.numberText = parts.number;
+    b.stationText = parts.station;
+    b.laneText = parts.lane;
+    b.wheelPathText = parts.wheelPath;
+    b.reading = BasinReading::FromLine(parts.line);
+    if (!ReadResultText(parts.result, sensorCount, b.result)) return BasinFileDamage::Result;
+    std::optional<BasinStructure> structure = ReadStructureText(parts.structure);
+    if (!structure) return BasinFileDamage::Structure;
+    b.structure = std::move(*structure);
+    return BasinFileDamage::None;
 }
 
 }  // namespace
 
-QString BasinRecordText(const BasinRecord& b) {
+QString BasinRecordText(const BasinRecord& b, int sensorCount) {
     QString out;
-    for (const auto part : kParts) out += b.*part + u'|';
+    for (const QString& part :
+         {b.numberText, b.stationText, b.laneText, b.wheelPathText, b.reading.line,
+          ResultText(b.result, sensorCount), StructureText(b.structure)})
+        out += part + u'|';
     return out;
 }
 
@@ -48,14 +50,16 @@ bool WriteBasinProjectRecord(QIODevice& device, const BasinProjectRecord& p) {
     ArchiveWriter w(device);
     w.writeInt32(BasinFileVersion);
     w.writeString(p.sectionName);
-    w.writeString(p.plateRadius);
+    w.writeString(p.plateRadius.text());
     w.writeInt32(p.sensorCount);
     w.writeInt32(p.shownLayerCount);
     w.writeInt32(static_cast<int32_t>(p.basins.size()));
-    for (const QString& t : p.distances) w.writeString(t);
+    for (int i = 0; i < BasinDistanceTexts; ++i)
+        w.writeString(i < p.sensorCount ? ptbr::formatInt("%d", p.offsetsCm[static_cast<size_t>(i)])
+                                        : QString());
     for (const BasinRecord& b : p.basins) {
-        w.writeInt32(b.quality);
-        w.writeString(BasinRecordText(b));
+        w.writeInt32(static_cast<int32_t>(b.quality));
+        w.writeString(BasinRecordText(b, p.sensorCount));
     }
     return w.ok();
 }
@@ -73,26 +77,42 @@ BasinFileRead ReadBasinProjectRecord(QIODevice& device, BasinProjectRecord& out,
 
     BasinProjectRecord p;
     p.sectionName = r.readString();
-    p.plateRadius = r.readString();
+    p.plateRadius = PlateRadius(r.readString());
     p.sensorCount = r.readInt32();
     p.shownLayerCount = r.readInt32();
     const int32_t count = r.readInt32();
     if (p.sensorCount < BasinFileMinSensors || p.sensorCount > BasinFileMaxSensors || count < 0 ||
         count > BasinFileMaxBasins)
         r.fail();
-    for (QString& t : p.distances) t = r.readString();
+    QString distances[BasinDistanceTexts];
+    for (QString& t : distances) t = r.readString();
+    QList<std::pair<int32_t, QString>> basins;
     for (int32_t j = 0; j < count && r.ok(); ++j) {
-        BasinRecord b;
-        b.quality = r.readInt32();
-        const QString text = r.readString();
-        for (int k = 0; k < 7; ++k) b.*kParts[k] = FieldAt(text, k, u'|');
-        p.basins.append(b);
+        const int32_t quality = r.readInt32();
+        basins.append({quality, r.readString()});
     }
     // A lowered basin count leaves the other basins behind the last one read.
     if (!r.ok() || !r.atEnd()) return damaged({BasinFileDamage::Layout, -1, {}});
+
     // A flipped byte in a text still reads as a text; it has to be caught by what it says.
-    if (BasinFileProblem found = textProblem(p); found.damage != BasinFileDamage::None)
-        return damaged(std::move(found));
+    for (int i = 0; i < BasinDistanceTexts; ++i) {
+        const QString& t = distances[i];
+        if (i >= p.sensorCount) {
+            if (!t.isEmpty()) return damaged({BasinFileDamage::Distance, i, {}});
+        } else if (const std::optional<int> cm = ReadOffsetText(t)) {
+            p.offsetsCm[static_cast<size_t>(i)] = *cm;
+        } else {
+            return damaged({BasinFileDamage::Distance, i, {}});
+        }
+    }
+    for (const auto& [quality, text] : basins) {
+        const BasinParts parts = partsOf(text);
+        BasinRecord b;
+        if (const BasinFileDamage d = readBasin(quality, parts, p.sensorCount, b);
+            d != BasinFileDamage::None)
+            return damaged({d, -1, parts.number});
+        p.basins.append(std::move(b));
+    }
     out = std::move(p);
     return BasinFileRead::Ok;
 }

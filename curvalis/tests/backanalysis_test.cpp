@@ -7,12 +7,14 @@
 #include "common/ptbr.h"
 #include "common/run_monitor.h"
 #include "curvalis/tests/engine_basin.h"
+#include "curvalis/tests/typed_project.h"
 #include "engine/layered_elastic.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 
@@ -38,16 +40,16 @@ std::vector<double> engineBasin(double loadKgf, const std::vector<double>& h,
 // A one-basin project whose measured deflections are `measured` (µm, written "%1.3f").
 BasinSet project(const std::vector<double>& measured, const char* load = "4100,00") {
     BasinSet s;
-    s.plateRadiusText = QStringLiteral("15,0");
+    s.plateRadius = Radius(QStringLiteral("15,0"));
     s.sensorCount = static_cast<int>(measured.size());
     for (int i = 0; i < s.sensorCount; ++i)
-        s.distanceTexts[static_cast<size_t>(i)] =
-            ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
+        s.offsetsCm[static_cast<size_t>(i)] = static_cast<int>(kOffsets[i]);
     DeflectionBasin b;
     b.numberText = QStringLiteral("1");
-    b.sourceLine =
+    QString line =
         QStringLiteral("E1;25;30;") + QString::fromUtf8(load) + QStringLiteral(";1;0;D;E");
-    for (double m : measured) b.sourceLine += u';' + ptbr::format("%1.3f", m);
+    for (double m : measured) line += u';' + ptbr::format("%1.3f", m);
+    b.reading = Line(line);
     s.basins.append(b);
     return s;
 }
@@ -56,9 +58,9 @@ BasinStructure structure(const std::vector<const char*>& moduli, std::vector<boo
     BasinStructure s = defaultStructure();
     if (moduli.size() == 2) s.layers.removeAt(1);
     for (int k = 0; k < s.layers.size(); ++k) {
-        s.layers[k].modulus = QString::fromUtf8(moduli[static_cast<size_t>(k)]);
-        const bool f = k < static_cast<int>(fixed.size()) && fixed[static_cast<size_t>(k)];
-        s.layers[k].label = layerLabel(k + 1, f);
+        s.layers[k].modulus = Cell(moduli[static_cast<size_t>(k)]);
+        s.layers[k].label = k + 1;
+        s.layers[k].fixed = k < static_cast<int>(fixed.size()) && fixed[static_cast<size_t>(k)];
     }
     return s;
 }
@@ -123,12 +125,12 @@ TEST(curvalisSearch, HalfSpaceDeflectionsInMicrometres) {
     // centre w = 2 (1 - nu^2) q a / E = 0,092515 cm; far out w = (1 - nu^2) q a^2 / (E r)
     // (1 + a^2 / (8 r^2)), 38,58 um at 180 cm.
     BasinSet set = project({925, 300, 200, 100, 40});
-    set.distanceTexts = {"0", "20", "30", "90", "180", "", "", "", ""};
+    set.offsetsCm = {0, 20, 30, 90, 180, 0, 0, 0, 0};
     const BasinMeasurement m = measurementOf(set, 0);
     EXPECT_DOUBLE_EQ(m.loadKgf, 4100);
     EXPECT_DOUBLE_EQ(m.plateRadiusCm, 15);
     BasinStructure s;
-    s.layers = {{"1", QStringLiteral("Subleito"), "0", "150", "0,45", "-"}};
+    s = Structure(u"1;1;Subleito;0;150;0,45;-;");
     const BasinEvaluator ev(m, s);
     Deflections c{};
     auto scratch = std::make_unique<ResponseGrid>();
@@ -161,11 +163,11 @@ TEST(curvalisSearch, AllLayersFixedTakesTwoEvaluations) {
     const double rms = std::sqrt((std::pow(1 / 1.02 - 1, 2) + std::pow(1 / 0.99 - 1, 2)) / 5);
     EXPECT_NEAR(r.bestError, rms, 1e-4);
     const DeflectionBasin& b = set.basins[0];
-    EXPECT_EQ(b.structureText, structureText(shown));
-    EXPECT_TRUE(b.structureText.startsWith(QStringLiteral("3;< 1 >;")));
-    EXPECT_EQ(FieldAt(b.resultText, 0), QStringLiteral("0,010"));
-    EXPECT_EQ(FieldAt(b.resultText, 2), ptbr::format("%1.0f", m[1]));
-    EXPECT_EQ(b.quality, static_cast<int>(FitQuality::Good));
+    EXPECT_EQ(b.structure, shown);
+    EXPECT_TRUE(Text(b.structure).startsWith(QStringLiteral("3;< 1 >;")));
+    EXPECT_EQ(FieldAt(ResultText(b, 5), 0), QStringLiteral("0,010"));
+    EXPECT_EQ(FieldAt(ResultText(b, 5), 2), ptbr::format("%1.0f", m[1]));
+    EXPECT_EQ(b.quality, FitQuality::Good);
     EXPECT_TRUE(run.prompter.shown.empty());
 }
 
@@ -178,17 +180,17 @@ TEST(curvalisSearch, RecoversKnownModuliFromADifferentStart) {
     const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
     EXPECT_TRUE(r.stored);
     EXPECT_LT(r.bestError, 0.01);
-    const BasinStructure found = parseStructureText(set.basins[0].structureText);
+    const BasinStructure found = shownStructureOf(set.basins[0]);
     // The subgrade governs the outer sensors and comes back closest; the thin upper layers trade
     // stiffness between them along a shallow valley of the error. The search stops short on it:
     // after the first pass the steps are 1,25 %, and each new pass, centred on the moduli rounded
     // to whole MPa, must beat the unrounded best of the pass before. From 5000/400/150 this
     // leaves about 3940/262/111 at 0,6 % RMS, although the error keeps falling towards the
     // known moduli.
-    EXPECT_NEAR(found.layers[0].modulusValue(), known[0], 0.15 * known[0]);
-    EXPECT_NEAR(found.layers[1].modulusValue(), known[1], 0.20 * known[1]);
-    EXPECT_NEAR(found.layers[2].modulusValue(), known[2], 0.03 * known[2]);
-    EXPECT_EQ(set.basins[0].quality, static_cast<int>(FitQuality::Good));
+    EXPECT_NEAR(found.layers[0].modulus.value(), known[0], 0.15 * known[0]);
+    EXPECT_NEAR(found.layers[1].modulus.value(), known[1], 0.20 * known[1]);
+    EXPECT_NEAR(found.layers[2].modulus.value(), known[2], 0.03 * known[2]);
+    EXPECT_EQ(set.basins[0].quality, FitQuality::Good);
     EXPECT_EQ(found, shown);
     EXPECT_GE(run.monitor.improvements, 1);
 }
@@ -246,9 +248,9 @@ TEST(curvalisSearch, TabKeepsTheBestOfTheCandidatesSeen) {
     EXPECT_EQ(r.passes, 0);
     EXPECT_DOUBLE_EQ(r.bestError, best);
     EXPECT_TRUE(r.stored);
-    const BasinStructure stored = parseStructureText(set.basins[0].structureText);
+    const BasinStructure stored = shownStructureOf(set.basins[0]);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(stored.layers[k].modulus,
+        EXPECT_EQ(stored.layers[k].modulus.text(),
                   ptbr::format("%1.0f", bestModuli[static_cast<size_t>(k)]));
 }
 
@@ -277,22 +279,22 @@ TEST(curvalisSearch, EscapeAnsweredNoContinuesAndYesInterrupts) {
     EXPECT_EQ(c.outcome, SearchOutcome::Interrupted);
     EXPECT_EQ(c.evaluations, 4);
     EXPECT_TRUE(c.stored);
-    EXPECT_FALSE(yes.basins[0].resultText.isEmpty());
+    EXPECT_TRUE(yes.basins[0].result);
 }
 
 TEST(curvalisSearch, WorseThanStoredAsksAndNoKeepsTheOldTexts) {
     const auto m = engineBasin(4100, {10, 20, 0}, {4500, 350, 140}, {0.30, 0.40, 0.45}, 5);
     BasinSet set = project({m[0] * 1.3, m[1], m[2], m[3], m[4]});
     DeflectionBasin& b = set.basins[0];
-    b.resultText = QStringLiteral("0,001;1;2;3;4;5");
-    b.structureText = QStringLiteral(
-        "3;< 1 >;Camadas Asfálticas;10,0;4500;0,30;NÃO ADERIDO;< 2 >;Camadas "
-        "Granulares;20,0;350;0,40;NÃO ADERIDO;< 3 >;Subleito;0;140;0,45;-;");
-    b.quality = 2;
+    b.result = Result(u"0,001;1;2;3;4;5", 5);
+    b.structure = Structure(
+        u"3;< 1 >;Camadas Asfálticas;10,0;4500;0,30;NÃO ADERIDO;< 2 >;Camadas "
+        u"Granulares;20,0;350;0,40;NÃO ADERIDO;< 3 >;Subleito;0;140;0,45;-;");
+    b.quality = FitQuality::Good;
     const DeflectionBasin before = b;
     for (Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Yes}) {
         BasinSet work = set;
-        BasinStructure shown = parseStructureText(before.structureText);
+        BasinStructure shown = shownStructureOf(before);
         SearchRig run;
         run.prompter.answers.push_back(answer);
         const SearchReport r = BackAnalyseBasin(work, 0, shown, 0, run.ctx);
@@ -305,7 +307,7 @@ TEST(curvalisSearch, WorseThanStoredAsksAndNoKeepsTheOldTexts) {
             EXPECT_EQ(run.view.shownBasins, QList<int>{0});
         } else {
             EXPECT_TRUE(r.stored);
-            EXPECT_EQ(work.basins[0].quality, static_cast<int>(FitQuality::Poor));
+            EXPECT_EQ(work.basins[0].quality, FitQuality::Poor);
         }
     }
 }
@@ -317,16 +319,16 @@ TEST(curvalisSearch, FiftyFirstPassNeverRuns) {
     std::vector<double> tiny;
     for (double v : m) tiny.push_back(v * 1e-9);
     BasinSet set = project(tiny);
-    set.basins[0].sourceLine = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
-    for (double v : tiny) set.basins[0].sourceLine += u';' + ptbr::format("%1.6e", v);
-    BasinStructure shown;
-    shown.layers = {{"1", QStringLiteral("Subleito"), "0", "1000", "0,45", "-"}};
+    QString line = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
+    for (double v : tiny) line += u';' + ptbr::format("%1.6e", v);
+    set.basins[0].reading = Line(line);
+    BasinStructure shown = Structure(u"1;1;Subleito;0;1000;0,45;-;");
     SearchRig run;
     const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
     EXPECT_EQ(r.passes, 50);
     EXPECT_EQ(r.evaluations, 450);
     // Fifty passes of +50 % each (rounding to whole MPa matters only at the start).
-    EXPECT_NEAR(shown.layers[0].modulusValue(), 1000 * std::pow(1.5, 50),
+    EXPECT_NEAR(shown.layers[0].modulus.value(), 1000 * std::pow(1.5, 50),
                 0.01 * 1000 * std::pow(1.5, 50));
     EXPECT_EQ(run.view.times.size(), 45);
 }
@@ -353,12 +355,12 @@ TEST(curvalisSearch, UnusableDeflectionsAreRefusedBeforeTheSearch) {
         BasinSet set = project({400, 300, 250, 180, 130});
         DeflectionBasin& b = set.basins[0];
         b.numberText = QStringLiteral("17");
-        b.sourceLine = QString::fromUtf8(c.line);
-        b.resultText = QStringLiteral("0,080;1;2;3;4;5");
-        b.structureText = structureText(structure({"4000", "300", "120"}));
-        b.quality = 3;
+        b.reading = Line(QString::fromUtf8(c.line));
+        b.result = Result(u"0,080;1;2;3;4;5", 5);
+        b.structure = structure({"4000", "300", "120"});
+        b.quality = FitQuality::Fair;
         const DeflectionBasin before = b;
-        BasinStructure shown = parseStructureText(b.structureText);
+        BasinStructure shown = shownStructureOf(b);
         SearchRig run;
         const SearchReport r = BackAnalyseBasin(set, 0, shown, 0, run.ctx);
         EXPECT_EQ(r.outcome, SearchOutcome::Rejected);
@@ -382,7 +384,8 @@ TEST(curvalisBatch, BasinsWithUnusableDeflectionsArePassedOverAndNamedOnce) {
         set.basins.append(set.basins[0]);
         set.basins.last().numberText = QString::fromLatin1(n);
     }
-    set.basins[1].sourceLine.replace(QStringLiteral(";D;E;"), QStringLiteral(";D;E;-"));
+    set.basins[1].reading =
+        Line(set.basins[1].reading.line.replace(QStringLiteral(";D;E;"), QStringLiteral(";D;E;-")));
     BasinStructure shown = structure({"4500", "350", "140"}, {true, true, true});
     SearchRig run;
     const RunReport r = BackAnalyseAll(set, BasinChoice::All, false, shown, run.ctx);
@@ -393,10 +396,10 @@ TEST(curvalisBatch, BasinsWithUnusableDeflectionsArePassedOverAndNamedOnce) {
     EXPECT_EQ(run.prompter.shown[2].text,
               QStringLiteral("Bacias não retroanalisadas porque suas deflexões medidas não são "
                              "números positivos: 2."));
-    EXPECT_EQ(set.basins[1].quality, 0);
-    EXPECT_TRUE(set.basins[1].resultText.isEmpty());
-    EXPECT_NE(set.basins[0].quality, 0);
-    EXPECT_NE(set.basins[2].quality, 0);
+    EXPECT_EQ(set.basins[1].quality, FitQuality::NotAnalysed);
+    EXPECT_FALSE(set.basins[1].result);
+    EXPECT_NE(set.basins[0].quality, FitQuality::NotAnalysed);
+    EXPECT_NE(set.basins[2].quality, FitQuality::NotAnalysed);
 }
 
 TEST(curvalisSearch, InvalidStructureIsRejectedWithoutEvaluation) {
@@ -408,7 +411,7 @@ TEST(curvalisSearch, InvalidStructureIsRejectedWithoutEvaluation) {
     EXPECT_EQ(r.evaluations, 0);
     EXPECT_EQ(run.prompter.texts(),
               QStringList{QStringLiteral("Módulo de Resiliência Inválido.\r\n")});
-    EXPECT_TRUE(set.basins[0].resultText.isEmpty());
+    EXPECT_FALSE(set.basins[0].result);
 }
 
 TEST(curvalisSearch, ElapsedTimeText) {
@@ -422,8 +425,8 @@ TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
     BasinSet set = project(m);
     set.basins.append(set.basins[0]);
     set.basins.append(set.basins[0]);
-    set.basins[1].quality = 2;
-    set.basins[1].resultText = QStringLiteral("0,020;1;1;1;1;1");
+    set.basins[1].quality = FitQuality::Good;
+    set.basins[1].result = Result(u"0,020;1;1;1;1;1", 5);
     BasinStructure shown = structure({"4500", "350", "140"}, {true, true, true});
 
     {  // Cancel at the first question: nothing changes.
@@ -444,8 +447,8 @@ TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
         EXPECT_EQ(r.searched, 2);
         EXPECT_EQ(run.view.shownBasins, (QList<int>{0, 2}));
         EXPECT_EQ(work.basins[1], set.basins[1]);
-        EXPECT_EQ(work.basins[0].quality, 2);
-        EXPECT_EQ(work.basins[2].structureText, structureText(shown));
+        EXPECT_EQ(work.basins[0].quality, FitQuality::Good);
+        EXPECT_EQ(Text(work.basins[2].structure), Text(shown));
     }
     {  // All basins; Esc answered Yes in the second stops the batch.
         BasinSet work = set;
@@ -456,9 +459,9 @@ TEST(curvalisBatch, QuestionsApplyTheStructureAndRunEveryChosenBasin) {
         EXPECT_TRUE(r.interrupted);
         EXPECT_EQ(r.searched, 2);
         EXPECT_EQ(run.prompter.texts().last(), QStringLiteral("A retroanálise foi interrompida!"));
-        EXPECT_EQ(work.basins[2].quality, 0);
-        EXPECT_TRUE(work.basins[1].resultText.isEmpty());
-        EXPECT_EQ(work.basins[0].quality, 2);
+        EXPECT_EQ(work.basins[2].quality, FitQuality::NotAnalysed);
+        EXPECT_FALSE(work.basins[1].result);
+        EXPECT_EQ(work.basins[0].quality, FitQuality::Good);
     }
 }
 
@@ -484,7 +487,7 @@ TEST(curvalisSearch, ImpossibleMeasurementsAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BasinSet set = project({c.first, good[1], good[2], good[3], good[4]}, c.load);
-        set.plateRadiusText = QString::fromUtf8(c.radius);
+        set.plateRadius = Radius(QString::fromUtf8(c.radius));
         set.basins[0].numberText = QStringLiteral("7");
         const DeflectionBasin before = set.basins[0];
         BasinStructure shown = defaultStructure();
@@ -496,9 +499,9 @@ TEST(curvalisSearch, ImpossibleMeasurementsAreRefused) {
         EXPECT_EQ(run.prompter.texts(),
                   QStringList{"A bacia 7 não foi retroanalisada: a carga, o raio da placa e a "
                               "primeira deflexão devem ser números positivos."});
-        EXPECT_EQ(set.basins[0].quality, 0);
-        EXPECT_EQ(set.basins[0].resultText, before.resultText);
-        EXPECT_EQ(set.basins[0].structureText, before.structureText);
+        EXPECT_EQ(set.basins[0].quality, FitQuality::NotAnalysed);
+        EXPECT_EQ(set.basins[0].result, before.result);
+        EXPECT_EQ(set.basins[0].structure, before.structure);
     }
     // The same basin with its real load is analysed.
     BasinSet set = project(good);

@@ -1,4 +1,5 @@
 #include "curvalis/basin_controller.h"
+#include "curvalis/tests/typed_project.h"
 
 #include "common/prompter.h"
 #include "curvalis/basin_import.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 struct Loaded {
@@ -25,7 +27,7 @@ struct Loaded {
 TEST(curvalisController, ShowBasinFillsTheGridsFromTheTexts) {
     Loaded l;
     DeflectionBasin& b = l.c.project().basins[0];
-    b.resultText = QStringLiteral("0,050;400;320;250;190;140;80;50");
+    b.result = Result(u"0,050;400;320;250;190;140;80;50", 7);
     l.c.ShowBasin(0);
     GridModel& g = l.c.basinGrid();
     EXPECT_EQ(g.text(0, 0), QStringLiteral("Estaca: 125 + 10m"));
@@ -38,22 +40,22 @@ TEST(curvalisController, ShowBasinFillsTheGridsFromTheTexts) {
     EXPECT_EQ(g.text(kRowDifference, 2), QStringLiteral("0"));
     // sqrt((((400-410)/410)^2 + ((250-260)/260)^2) / 7) = 1,72 %
     EXPECT_EQ(g.text(kRowError, 1), QStringLiteral("1,7%"));
-    EXPECT_EQ(structureText(l.c.shownStructure()), structureText(defaultStructure()));
+    EXPECT_EQ(l.c.shownStructure(), defaultStructure());
     l.c.ShowBasin(1);
     EXPECT_EQ(l.c.basinGrid().text(kRowError, 1), QStringLiteral("100,0%"));
 }
 
 TEST(curvalisController, AcceptedCandidateShowsTheSearchValues) {
     Loaded l;
-    l.c.project().basins[0].sourceLine =
-        QStringLiteral("E1;25;31,5;4100,5;125;10;Direita;Externa;410;320;260;190;140;80,4;50");
+    l.c.project().basins[0].reading = Line(
+        QStringLiteral("E1;25;31,5;4100,5;125;10;Direita;Externa;410;320;260;190;140;80,4;50"));
     l.c.ShowBasin(0);
     const Deflections c{410, 320, 260, 190, 140, 79.6, 51.4, 0, 0};
     // By hand: sqrt(((79,6 - 80,4) / 80,4)^2 + ((51,4 - 50) / 50)^2) / 7) = 1,12 %; from the
     // deflections rounded to 80 and 51 it would read 0,8 %.
     const double rms = std::sqrt((std::pow(0.8 / 80.4, 2) + std::pow(1.4 / 50, 2)) / 7);
     BasinStructure shown = defaultStructure();
-    shown.layers[0].modulus = QStringLiteral("4321");
+    shown.layers[0].modulus = Cell(QStringLiteral("4321"));
     l.c.candidateAccepted(0, shown, c, rms);
     GridModel& g = l.c.basinGrid();
     EXPECT_EQ(l.c.structureGrid().text(1, kColModulus), QStringLiteral("4321"));
@@ -68,20 +70,20 @@ TEST(curvalisController, AcceptedCandidateShowsTheSearchValues) {
 TEST(curvalisController, FixedMarkerKeepsTheResultAndInterfaceToggleClearsIt) {
     Loaded l;
     DeflectionBasin& b = l.c.project().basins[0];
-    b.resultText = QStringLiteral("0,050;400;320;250;190;140;80;50");
-    b.quality = 2;
+    b.result = Result(u"0,050;400;320;250;190;140;80;50", 7);
+    b.quality = FitQuality::Good;
     l.c.ShowBasin(0);
     l.c.toggleFixed(2);
     EXPECT_EQ(l.c.structureGrid().text(2, kColLabel), QStringLiteral("< 2 >"));
-    EXPECT_EQ(b.quality, 2);
-    EXPECT_TRUE(b.structureText.contains(QStringLiteral(";< 2 >;Camadas Granulares;")));
+    EXPECT_EQ(b.quality, FitQuality::Good);
+    EXPECT_TRUE(Text(b.structure).contains(QStringLiteral(";< 2 >;Camadas Granulares;")));
     l.c.toggleFixed(2);
     EXPECT_EQ(l.c.structureGrid().text(2, kColLabel), QStringLiteral("2"));
 
     l.c.toggleInterface(3);  // subgrade "-": no text changes, the result goes
     EXPECT_EQ(l.c.structureGrid().text(3, kColInterface), QStringLiteral("-"));
-    EXPECT_EQ(b.quality, 0);
-    EXPECT_TRUE(b.resultText.isEmpty());
+    EXPECT_EQ(b.quality, FitQuality::NotAnalysed);
+    EXPECT_FALSE(b.result);
     EXPECT_TRUE(l.c.basinGrid().text(kRowComputed, 1).isEmpty());
     l.c.toggleInterface(1);
     EXPECT_EQ(l.c.structureGrid().text(1, kColInterface), QStringLiteral("ADERIDO"));
@@ -97,7 +99,7 @@ TEST(curvalisController, KindChangeAsksAndAppliesTheDefaults) {
         l.prompter.texts().last(),
         QStringLiteral("Tem certeza que deseja alterar o material da camada 2 conforme abaixo:\n "
                        "de \t Camadas Granulares \n para \t Camadas Estabilizadas"));
-    EXPECT_EQ(l.c.project().basins[0].structureText,
+    EXPECT_EQ(Text(l.c.project().basins[0].structure),
               QStringLiteral("3;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas "
                              "Estabilizadas;20,0;12000;0,20;NÃO ADERIDO;3;Subleito;0;150;0,45;-;"));
     EXPECT_EQ(l.c.changeKind(3, LayerKind::Asphalt), Prompter::Answer::Cancel);  // not the subgrade
@@ -113,7 +115,7 @@ TEST(curvalisController, InsertAndDeleteLayersRenumberAndLoseMarkers) {
     l.c.structureGrid().highlightRow(4);
     ASSERT_TRUE(l.c.canInsertAbove());
     l.c.insertLayerAbove();
-    EXPECT_EQ(l.c.project().basins[0].structureText,
+    EXPECT_EQ(Text(l.c.project().basins[0].structure),
               QStringLiteral("5;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas "
                              "Asfálticas;10,0;5000;0,30;NÃO ADERIDO;"
                              "3;Camadas Granulares;20,0;400;0,40;NÃO ADERIDO;4;Camadas em Solos "

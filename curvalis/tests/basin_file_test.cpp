@@ -1,4 +1,5 @@
 #include "curvalis/basin_file.h"
+#include "curvalis/tests/typed_project.h"
 
 #include "common/prompter.h"
 #include "curvalis/basin_set.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 QString data(const char* name) { return QStringLiteral(CURVALIS_TEST_DATA "/") + name; }
@@ -42,12 +44,12 @@ TEST(curvalisBasinFile, OpenThenSaveReproducesTheFileByteForByte) {
     EXPECT_EQ(set.shownLayerCount, 3);
     EXPECT_EQ(set.sensorDistance(4), 60);
     ASSERT_EQ(set.basins.size(), 2);
-    EXPECT_EQ(set.basins[0].quality, 2);
+    EXPECT_EQ(set.basins[0].quality, FitQuality::Good);
     EXPECT_TRUE(
-        set.basins[0].structureText.startsWith(QStringLiteral("3;< 1 >;Camadas Asfálticas")));
-    EXPECT_EQ(set.basins[0].resultText, QStringLiteral("0,031;405;322;259;188;141"));
-    EXPECT_TRUE(set.basins[1].resultText.isEmpty());
-    EXPECT_TRUE(set.basins[1].structureText.isEmpty());
+        Text(set.basins[0].structure).startsWith(QStringLiteral("3;< 1 >;Camadas Asfálticas")));
+    EXPECT_EQ(set.basins[0].result, (records::BasinFit{0.031, {405, 322, 259, 188, 141}}));
+    EXPECT_FALSE(set.basins[1].result);
+    EXPECT_TRUE(set.basins[1].structure.layers.isEmpty());
 
     QTemporaryDir dir;
     set.filePath = dir.filePath(QStringLiteral("copia.bac"));
@@ -70,9 +72,9 @@ TEST(curvalisBasinFile, LengthFormsAt254And255Units) {
     for (int n : {254, 255}) {
         BasinSet set;
         set.sensorCount = 5;
-        set.distanceTexts = {"0", "20", "30", "45", "60", "", "", "", ""};
+        set.offsetsCm = {0, 20, 30, 45, 60, 0, 0, 0, 0};
         DeflectionBasin b;
-        b.sourceLine = QString(n - 7, u'x');  // seven '|' complete the record text
+        b.reading = Line(QString(n - 7, u'x'));  // seven '|' complete the record text
         set.basins.append(b);
         const QByteArray bytes = written(set);
         // The record text is the last string of the file.
@@ -86,8 +88,8 @@ TEST(curvalisBasinFile, LengthFormsAt254And255Units) {
         in.open(QIODevice::ReadOnly);
         BasinSet back;
         ASSERT_EQ(ReadBasinProject(in, back), BasinFileStatus::Ok);
-        EXPECT_EQ(back.basins[0].sourceLine, b.sourceLine);
-        EXPECT_EQ(basinRecordText(back.basins[0]).size(), n);
+        EXPECT_EQ(back.basins[0].reading.line, b.reading.line);
+        EXPECT_EQ(records::BasinRecordText(back.basins[0], 5).size(), n);
     }
 }
 
@@ -97,10 +99,11 @@ TEST(curvalisBasinFile, SingleByteStringsAreAcceptedAndRewrittenAsUtf16) {
     ASSERT_TRUE(OpenBasinProject(data("bac_single_byte_strings.bac"), set, p));
     EXPECT_EQ(set.sectionName, QStringLiteral("Trecho Único"));
     ASSERT_EQ(set.basins.size(), 1);
-    EXPECT_EQ(set.basins[0].quality, 3);
+    EXPECT_EQ(set.basins[0].quality, FitQuality::Fair);
     BasinSet utf16;
     ASSERT_TRUE(OpenBasinProject(data("bac_fixed_markers_two_basins.bac"), utf16, p));
-    EXPECT_EQ(basinRecordText(set.basins[0]), basinRecordText(utf16.basins[0]));
+    EXPECT_EQ(records::BasinRecordText(set.basins[0], set.sensorCount),
+              records::BasinRecordText(utf16.basins[0], utf16.sensorCount));
 }
 
 TEST(curvalisBasinFile, RefusedFilesLeaveAnEmptyProject) {
@@ -198,7 +201,7 @@ TEST(curvalisBasinFile, ACountBelowTheRecordsIsDamage) {
     QByteArray bytes = written(set);
     // version, two UTF-16 texts (4 bytes of prefix each), sensor and layer counts, basin count.
     const qsizetype at =
-        4 + (4 + 2 * set.sectionName.size()) + (4 + 2 * set.plateRadiusText.size()) + 8;
+        4 + (4 + 2 * set.sectionName.size()) + (4 + 2 * set.plateRadius.text().size()) + 8;
     ASSERT_EQ(bytes.mid(at, 4), QByteArray::fromHex("02000000"));
     bytes.replace(at, 4, QByteArray::fromHex("01000000"));
     for (const QByteArray& damaged : {bytes, written(set) + QByteArray(1, '\0')}) {
@@ -225,11 +228,11 @@ TEST(curvalisBasinFile, AResultFittedToANegativeDeflectionIsDroppedOnOpening) {
     ASSERT_EQ(p.shown.size(), 1u);
     EXPECT_EQ(p.shown[0].icon, Prompter::Icon::Warning);
     ASSERT_EQ(set.basins.size(), 2);
-    EXPECT_EQ(set.basins[1].quality, 0);
-    EXPECT_TRUE(set.basins[1].resultText.isEmpty());
+    EXPECT_EQ(set.basins[1].quality, FitQuality::NotAnalysed);
+    EXPECT_FALSE(set.basins[1].result);
     EXPECT_TRUE(set.modified);
-    EXPECT_EQ(set.basins[0].quality, 2);
-    EXPECT_EQ(set.basins[0].resultText, QStringLiteral("0,031;405;322;259;188;141"));
+    EXPECT_EQ(set.basins[0].quality, FitQuality::Good);
+    EXPECT_EQ(set.basins[0].result, (records::BasinFit{0.031, {405, 322, 259, 188, 141}}));
 
     // A project whose basins can all be back-analysed opens as it was, without a word.
     BasinSet plain;

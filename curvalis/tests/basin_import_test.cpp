@@ -1,4 +1,5 @@
 #include "curvalis/basin_import.h"
+#include "curvalis/tests/typed_project.h"
 
 #include "common/cp1252.h"
 #include "common/prompter.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 QString data(const char* name) { return QStringLiteral(CURVALIS_TEST_DATA "/") + name; }
@@ -30,23 +32,21 @@ TEST(curvalisBasinImport, ExactKeywordLineImportsEveryBasinWithItsTexts) {
                              "devem ser números positivos.\nBacia 3 (Estaca:  + m): deflexão do "
                              "sensor 0 em branco")});
     EXPECT_EQ(set.sectionName, QStringLiteral("Segmento Homogêneo 3"));
-    EXPECT_EQ(set.plateRadiusText, QStringLiteral("15,0"));
+    EXPECT_EQ(set.plateRadius, Radius("15,0"));
     EXPECT_EQ(set.sensorCount, 7);
     // "d20,5" reads as 20.
     EXPECT_EQ(distances(set), (std::array<int, 9>{0, 20, 30, 45, 60, 90, 120, 0, 0}));
-    EXPECT_EQ(set.distanceTexts[1], QStringLiteral("20"));
-    EXPECT_TRUE(set.distanceTexts[7].isEmpty());
     ASSERT_EQ(set.basins.size(), 4);  // the empty line is a basin too
     const DeflectionBasin& b = set.basins[0];
     EXPECT_EQ(b.numberText, QStringLiteral("1"));
     EXPECT_EQ(b.stationText, QStringLiteral("Estaca: 125 + 10m"));
     EXPECT_EQ(b.laneText, QStringLiteral("Direita"));
     EXPECT_EQ(b.wheelPathText, QStringLiteral("Externa"));
-    EXPECT_EQ(b.sourceLine,
+    EXPECT_EQ(b.reading.line,
               QStringLiteral("E1;25;31,5;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50"));
-    EXPECT_TRUE(b.resultText.isEmpty());
-    EXPECT_TRUE(b.structureText.isEmpty());
-    EXPECT_EQ(b.quality, 0);
+    EXPECT_FALSE(b.result);
+    EXPECT_TRUE(b.structure.layers.isEmpty());
+    EXPECT_EQ(b.quality, FitQuality::NotAnalysed);
     EXPECT_EQ(set.basins[2].numberText, QStringLiteral("3"));
     EXPECT_EQ(set.basins[2].stationText, QStringLiteral("Estaca:  + m"));
     EXPECT_TRUE(set.filePath.isEmpty());
@@ -58,9 +58,9 @@ TEST(curvalisBasinImport, LoadWithCommaIsReadWholeAndWithDotOnlyToTheDot) {
     BasinSet set;
     ScriptedPrompter p;
     ASSERT_TRUE(ImportBasinCsv(data("import_keyword_exact_seven_sensors.csv"), set, p));
-    EXPECT_EQ(set.basins[0].loadText(), QStringLiteral("4100,50"));
-    EXPECT_EQ(set.basins[1].loadText(), QStringLiteral("4100,00"));
-    EXPECT_DOUBLE_EQ(set.basins[0].measured(6), 50.0);
+    EXPECT_EQ(loadText(set.basins[0]), QStringLiteral("4100,50"));
+    EXPECT_EQ(loadText(set.basins[1]), QStringLiteral("4100,00"));
+    EXPECT_DOUBLE_EQ(set.basins[0].reading.deflectionUm[6], 50.0);
 }
 
 TEST(curvalisBasinImport, RefusedFilesLeaveAnEmptyProjectWithTheirMessage) {
@@ -94,7 +94,6 @@ TEST(curvalisBasinImport, TenSensorFieldsGiveNineAndTheTenthIsNeverRead) {
     ASSERT_TRUE(ImportBasinCsv(data("import_ten_sensors.csv"), set, p));
     EXPECT_EQ(set.sensorCount, 9);
     EXPECT_EQ(set.sensorDistance(8), 180);
-    EXPECT_EQ(set.distanceTexts[8], QStringLiteral("180"));
 }
 
 TEST(curvalisBasinImport, LabelBeginningWithDCountsOneMoreSensorAtDistanceZero) {
@@ -161,7 +160,7 @@ TEST(curvalisBasinImport, Utf8AndWindows1252FilesGiveTheSameTexts) {
     EXPECT_EQ(single.basins[0].laneText, QStringLiteral("Acostamento à direita"));
     EXPECT_EQ(single.basins[0].wheelPathText, QStringLiteral("Externa ½"));
     EXPECT_EQ(
-        single.basins[1].sourceLine,
+        single.basins[1].reading.line,
         QStringLiteral("Ponte Cônego;24;30;4080;126;0;Faixa única;Interna;400;310;250;180;130"));
 
     const QByteArray bom("\xEF\xBB\xBF");
@@ -170,7 +169,7 @@ TEST(curvalisBasinImport, Utf8AndWindows1252FilesGiveTheSameTexts) {
         BasinSet set;
         import(bytes, set);
         EXPECT_EQ(set.sectionName, single.sectionName);
-        EXPECT_EQ(set.plateRadiusText, single.plateRadiusText);
+        EXPECT_EQ(set.plateRadius, single.plateRadius);
         EXPECT_EQ(set.sensorCount, 5);
         ASSERT_EQ(set.basins.size(), single.basins.size());
         for (qsizetype i = 0; i < set.basins.size(); ++i) {
@@ -178,8 +177,8 @@ TEST(curvalisBasinImport, Utf8AndWindows1252FilesGiveTheSameTexts) {
             EXPECT_EQ(a.stationText, b.stationText);
             EXPECT_EQ(a.laneText, b.laneText);
             EXPECT_EQ(a.wheelPathText, b.wheelPathText);
-            EXPECT_EQ(a.sourceLine, b.sourceLine);
-            EXPECT_EQ(a.measured(0), b.measured(0));
+            EXPECT_EQ(a.reading.line, b.reading.line);
+            EXPECT_EQ(a.reading.deflectionUm[0], b.reading.deflectionUm[0]);
         }
     }
     // Text only UTF-8 can hold.
@@ -206,7 +205,7 @@ TEST(curvalisBasinImport, ShippedTemplateFollowsTheLayout) {
     EXPECT_TRUE(p.shown.empty());
     EXPECT_EQ(set.sensorCount, 9);
     EXPECT_GE(set.basins.size(), 3);
-    for (const auto& b : set.basins) EXPECT_GT(b.measured(8), 0);
+    for (const auto& b : set.basins) EXPECT_GT(b.reading.deflectionUm[8], 0);
 }
 
 TEST(curvalisBasinTemplate, ShellFailureShowsErro6) {
@@ -238,8 +237,8 @@ TEST(curvalisBasinImport, ABarInAFieldKeepsEveryValueAfterSaveAndReopen) {
     ScriptedPrompter p;
     ASSERT_TRUE(ImportBasinCsv(in, set, p));
     ASSERT_EQ(set.basins.size(), 1);
-    set.basins[0].resultText = QStringLiteral("0,031;405;322;259;188;141");
-    set.basins[0].quality = 1;
+    set.basins[0].result = Result(u"0,031;405;322;259;188;141", 5);
+    set.basins[0].quality = FitQuality::Poor;
 
     QBuffer saved;
     saved.open(QIODevice::WriteOnly);
@@ -253,11 +252,12 @@ TEST(curvalisBasinImport, ABarInAFieldKeepsEveryValueAfterSaveAndReopen) {
     EXPECT_EQ(b.laneText, QStringLiteral("Dir/eita"));
     EXPECT_EQ(b.wheelPathText, QStringLiteral("Ext/erna"));
     EXPECT_EQ(b.stationText, QStringLiteral("Estaca: 12/5 + 10m"));
-    EXPECT_EQ(b.field(0), QStringLiteral("E/1"));
-    EXPECT_DOUBLE_EQ(b.loadKgf(), 4100);
-    for (int s = 0; s < 5; ++s) EXPECT_DOUBLE_EQ(b.measured(s), set.basins[0].measured(s));
-    EXPECT_DOUBLE_EQ(b.measured(4), 140);
-    EXPECT_EQ(b.resultText, QStringLiteral("0,031;405;322;259;188;141"));
+    EXPECT_EQ(b.reading.field(0), QStringLiteral("E/1"));
+    EXPECT_DOUBLE_EQ(b.reading.loadKgf, 4100);
+    for (int s = 0; s < 5; ++s)
+        EXPECT_DOUBLE_EQ(b.reading.deflectionUm[s], set.basins[0].reading.deflectionUm[s]);
+    EXPECT_DOUBLE_EQ(b.reading.deflectionUm[4], 140);
+    EXPECT_EQ(ResultText(b, 5), QStringLiteral("0,031;405;322;259;188;141"));
 }
 
 // Each reading no back-analysis can use is named at import, with the basin's station, in one

@@ -1,4 +1,5 @@
 #include "curvalis/basin_report.h"
+#include "curvalis/tests/typed_project.h"
 
 #include "common/prompter.h"
 #include "curvalis/basin_set.h"
@@ -8,23 +9,23 @@
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 BasinSet sevenSensorProject() {
     BasinSet s;
     s.sectionName = QStringLiteral("Trecho Único");
-    s.plateRadiusText = QStringLiteral("15,0");
+    s.plateRadius = Radius(QStringLiteral("15,0"));
     s.sensorCount = 7;
-    const char* d[] = {"0", "20", "30", "45", "60", "90", "120"};
-    for (int i = 0; i < 7; ++i) s.distanceTexts[static_cast<size_t>(i)] = QString::fromUtf8(d[i]);
+    s.offsetsCm = {0, 20, 30, 45, 60, 90, 120, 0, 0};
     DeflectionBasin b;
     b.numberText = QStringLiteral("1");
     b.stationText = QStringLiteral("Estaca: 125 + 10m");
     b.laneText = QStringLiteral("Direita");
     b.wheelPathText = QStringLiteral("Externa");
     // Fields beyond the seventh deflection must never reach the report.
-    b.sourceLine = QStringLiteral(
-        "E1;24,5;31;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50;777;888");
+    b.reading = Line(QStringLiteral(
+        "E1;24,5;31;4100,5;125;10;Direita;Externa;410;320;260;190;140;80;50;777;888"));
     s.basins.append(b);
     return s;
 }
@@ -53,11 +54,11 @@ TEST(curvalisBasinReport, AnalysedBasinListsItsOwnFourLayers) {
     BasinSet s = sevenSensorProject();
     s.shownLayerCount = 3;
     DeflectionBasin& b = s.basins[0];
-    b.quality = 2;
-    b.resultText = QStringLiteral("0,021;405;322;259;188;141;79;51");
-    b.structureText = QStringLiteral(
+    b.quality = FitQuality::Good;
+    b.result = Result(u"0,021;405;322;259;188;141;79;51", 7);
+    b.structure = Structure(QStringLiteral(
         "4;< 1 >;Camadas Asfálticas;5,0;4870;0,30;ADERIDO;2;Camadas Asfálticas;7,0;3900;0,30;NÃO "
-        "ADERIDO;3;Camadas Granulares;20,0;391;0,40;NÃO ADERIDO;4;Subleito;0;152;0,45;-;");
+        "ADERIDO;3;Camadas Granulares;20,0;391;0,40;NÃO ADERIDO;4;Subleito;0;152;0,45;-;"));
     const QString expected =
         QStringLiteral(
             "Programa Curvalis\nAnálise das bacias do trecho homogêneo: Trecho Único\n\n") +
@@ -126,13 +127,13 @@ TEST(curvalisBasinReport, ExportWritesOpensAndReportsFailures) {
 TEST(curvalisBasinReport, AModulusAtItsKindsBoundGetsOneMoreColumn) {
     BasinSet s = sevenSensorProject();
     DeflectionBasin& b = s.basins[0];
-    b.quality = 3;
-    b.resultText = QStringLiteral("0,061;405;322;259;188;141;79;51");
+    b.quality = FitQuality::Fair;
+    b.result = Result(u"0,061;405;322;259;188;141;79;51", 7);
     // Layer 2 at the granular upper bound (552 MPa); layer 3 at it too, but held by the user;
     // layer 4 one MPa inside the soil range.
-    b.structureText = QStringLiteral(
+    b.structure = Structure(QStringLiteral(
         "4;1;Camadas Asfálticas;5,0;4870;0,30;ADERIDO;2;Camadas Granulares;15,0;552;0,40;NÃO "
-        "ADERIDO;< 3 >;Camadas Granulares;20,0;552;0,40;NÃO ADERIDO;4;Subleito;0;413;0,45;-;");
+        "ADERIDO;< 3 >;Camadas Granulares;20,0;552;0,40;NÃO ADERIDO;4;Subleito;0;413;0,45;-;"));
     const QString text = basinReportText(s);
     EXPECT_TRUE(text.contains(
         QStringLiteral("ESTRUTURA; ESPESSURA(cm); MR(MPa); COEF POISSON; INTERFACE\n"
@@ -141,7 +142,8 @@ TEST(curvalisBasinReport, AModulusAtItsKindsBoundGetsOneMoreColumn) {
                        "3 - Camadas Granulares; 20,0; 552; 0,40; NÃO ADERIDO\n"
                        "4 - Subleito; 0; 413; 0,45; -\n\n\n")))
         << text.toStdString();
-    b.structureText.replace(QStringLiteral(";413;"), QStringLiteral(";10;"));
+    b.structure =
+        Structure(Text(b.structure).replace(QStringLiteral(";413;"), QStringLiteral(";10;")));
     EXPECT_TRUE(
         basinReportText(s).contains(QStringLiteral("4 - Subleito; 0; 10; 0,45; -; no limite\n")));
 }
@@ -151,7 +153,8 @@ TEST(curvalisBasinReport, FormulasInTextsAreWrittenAsText) {
     BasinSet s = sevenSensorProject();
     s.basins[0].laneText = QStringLiteral("=HYPERLINK(\"http://x\")");
     s.basins[0].wheelPathText = QStringLiteral("+cmd");
-    s.basins[0].sourceLine.replace(QStringLiteral(";24,5;"), QStringLiteral(";@A1;"));
+    s.basins[0].reading =
+        Line(s.basins[0].reading.line.replace(QStringLiteral(";24,5;"), QStringLiteral(";@A1;")));
     const QString text = basinReportText(s);
     EXPECT_TRUE(text.contains(QStringLiteral("FAIXA:;'=HYPERLINK(\"http://x\"); ;")))
         << text.toStdString();

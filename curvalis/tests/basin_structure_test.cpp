@@ -1,4 +1,5 @@
 #include "curvalis/basin_structure.h"
+#include "curvalis/tests/typed_project.h"
 
 #include "common/prompter.h"
 #include "curvalis/backanalysis.h"
@@ -6,31 +7,60 @@
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 TEST(curvalisBasinStructure, DefaultStructureText) {
-    EXPECT_EQ(structureText(defaultStructure()),
+    EXPECT_EQ(Text(defaultStructure()),
               QStringLiteral("3;1;Camadas Asfálticas;10,0;5000;0,30;NÃO ADERIDO;2;Camadas "
                              "Granulares;20,0;400;0,40;NÃO ADERIDO;3;Subleito;0;150;0,45;-;"));
 }
 
-TEST(curvalisBasinStructure, TextRoundTripKeepsFixedMarkersAndTypedNumbers) {
-    const QString text = QStringLiteral(
-        "4;< 1 >;Camadas Asfálticas;5,5;3.500;0,30;ADERIDO;2;Camadas Asfálticas;7;4120;0,3;NÃO "
-        "ADERIDO;3;Camadas em Solos Naturais;20,0;200;0,45;NÃO ADERIDO;4;Subleito;0;95;0,45;-;");
-    const BasinStructure s = parseStructureText(text);
-    ASSERT_EQ(s.layers.size(), 4);
-    EXPECT_TRUE(s.layers[0].fixed());
-    EXPECT_FALSE(s.layers[1].fixed());
-    EXPECT_TRUE(s.layers[0].bonded());
-    EXPECT_FALSE(s.layers[1].bonded());
-    EXPECT_DOUBLE_EQ(s.layers[0].modulusValue(), 3500.0);  // the grid drops every '.'
-    EXPECT_DOUBLE_EQ(s.layers[0].thicknessValue(), 5.5);
-    EXPECT_EQ(structureText(s), text);
+// The structure grid's cells in the window's texts, as the layers' values and back.
+TEST(curvalisBasinStructure, GridCellsKeepFixedMarkersAndTypedNumbers) {
+    const BasinStructure s = Structure(
+        u"4;< 1 >;Camadas Asfálticas;5,5;3.500;0,30;ADERIDO;2;Camadas Asfálticas;7;4120;0,3;NÃO "
+        u"ADERIDO;3;Camadas em Solos Naturais;20,0;200;0,45;NÃO ADERIDO;4;Subleito;0;95;0,45;-;");
+    const QString expected[4][6] = {
+        {"< 1 >", "Camadas Asfálticas", "5,5", "3.500", "0,30", "ADERIDO"},
+        {"2", "Camadas Asfálticas", "7", "4120", "0,3", "NÃO ADERIDO"},
+        {"3", "Camadas em Solos Naturais", "20,0", "200", "0,45", "NÃO ADERIDO"},
+        {"4", "Subleito", "0", "95", "0,45", "-"},
+    };
+    for (int k = 0; k < 4; ++k) {
+        QString cells[6];
+        layerCells(s.layers[k], cells);
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(cells[c], expected[k][c]) << k << " " << c;
+        EXPECT_EQ(layerFromCells(cells), s.layers[k]) << k;
+    }
+    QString cells[6];
+    layerCells(s.layers[0], cells);
+    const std::optional<BasinLayer> top = layerFromCells(cells);
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->fixed);
+    EXPECT_TRUE(top->bonded());
+    EXPECT_DOUBLE_EQ(top->modulus.value(), 3500.0);  // a thousands grouping
+    EXPECT_DOUBLE_EQ(top->thickness.value(), 5.5);
+    // Texts a paste may leave that no layer holds.
+    const struct {
+        int cell;
+        const char* text;
+    } refused[] = {{0, "<1>"},    {0, "x"},   {1, "Camadas asfálticas"},
+                   {2, "5;5"},    {3, "39l"}, {4, "-"},
+                   {5, "COLADO"}, {5, ""}};
+    for (const auto& r : refused) {
+        QString bad[6];
+        layerCells(s.layers[0], bad);
+        bad[r.cell] = QString::fromUtf8(r.text);
+        EXPECT_FALSE(layerFromCells(bad)) << r.cell << " " << r.text;
+    }
 }
 
-TEST(curvalisBasinStructure, CountBelowOneShowsTheDefault) {
-    for (const char* t : {"", "0;", "-2;1;x;1;1;1;-;", "abc"})
-        EXPECT_EQ(parseStructureText(QString::fromUtf8(t)), defaultStructure()) << t;
+TEST(curvalisBasinStructure, ABasinWithoutAStructureOfItsOwnShowsTheDefault) {
+    DeflectionBasin b;
+    EXPECT_EQ(shownStructureOf(b), defaultStructure());
+    b.structure =
+        Structure(u"2;1;Camadas Asfálticas;10,0;4200;0,30;NÃO ADERIDO;2;Subleito;0;150;0,45;-;");
+    EXPECT_EQ(shownStructureOf(b), b.structure);
 }
 
 TEST(curvalisBasinStructure, KindNamesAndDefaults) {
@@ -65,9 +95,9 @@ TEST(curvalisBasinStructure, ValidationMessagesPerOffendingLayer) {
     };
     for (const Case& c : cases) {
         BasinStructure s = defaultStructure();
-        s.layers[0].thickness = QString::fromUtf8(c.thickness);
-        s.layers[0].modulus = QString::fromUtf8(c.modulus);
-        s.layers[0].poisson = QString::fromUtf8(c.poisson);
+        s.layers[0].thickness = Cell(QString::fromUtf8(c.thickness));
+        s.layers[0].modulus = Cell(QString::fromUtf8(c.modulus));
+        s.layers[0].poisson = Cell(QString::fromUtf8(c.poisson));
         EXPECT_EQ(structureProblems(s), c.expected) << c.thickness << " " << c.poisson;
         ScriptedPrompter p;
         EXPECT_EQ(ValidateStructure(s, p), c.expected.isEmpty());
@@ -80,10 +110,10 @@ TEST(curvalisBasinStructure, ValidationMessagesPerOffendingLayer) {
 
 TEST(curvalisBasinStructure, SubgradeIsExemptFromTheThicknessCheckAndMessagesRepeat) {
     BasinStructure s = defaultStructure();
-    s.layers[2].thickness = QStringLiteral("0");
+    s.layers[2].thickness = Cell(QStringLiteral("0"));
     EXPECT_TRUE(structureProblems(s).isEmpty());
-    s.layers[0].modulus = QStringLiteral("0");
-    s.layers[1].modulus = QStringLiteral("");
+    s.layers[0].modulus = Cell(QStringLiteral("0"));
+    s.layers[1].modulus = Cell(QStringLiteral(""));
     EXPECT_EQ(structureProblems(s),
               QStringLiteral("Módulo de Resiliência Inválido.\r\n").repeated(2));
 }

@@ -7,6 +7,7 @@
 #include "curvalis/basin_set.h"
 #include "curvalis/curvalis_texts.h"
 #include "curvalis/tests/engine_basin.h"
+#include "curvalis/tests/typed_project.h"
 #include "engine/layered_elastic.h"
 
 #include <QBuffer>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 
@@ -182,12 +184,12 @@ TEST_F(curvalis_Batch, TemplateSearchedSavedAndReported) {
         EXPECT_EQ(f[2], qualityFor(rms)) << i;
         // The saved project holds what was printed.
         const DeflectionBasin& b = saved.basins[i];
-        EXPECT_TRUE(b.resultText.startsWith(f[3] + u';'));
-        EXPECT_EQ(b.structureText,
+        EXPECT_TRUE(ResultText(b, saved.sensorCount).startsWith(f[3] + u';'));
+        EXPECT_EQ(Text(b.structure),
                   QStringLiteral("3;1;Camadas Asfálticas;10,0;%1;0,30;NÃO ADERIDO;2;Camadas "
                                  "Granulares;20,0;%2;0,40;NÃO ADERIDO;3;Subleito;0;%3;0,45;-;")
                       .arg(f[4], f[5], f[6]));
-        EXPECT_NE(b.quality, 0);
+        EXPECT_NE(b.quality, FitQuality::NotAnalysed);
     }
     QFile report(path("saida.csv"));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
@@ -202,10 +204,10 @@ TEST_F(curvalis_Batch, PendingBasinsTakeTheGivenStructure) {
     ScriptedPrompter quiet;
     ASSERT_TRUE(ImportBasinCsv(kTemplate, set, quiet));
     for (int i : {0, 2}) {
-        set.basins[i].quality = 3;
-        set.basins[i].resultText = QStringLiteral("0,071;400;300;250;190;140;80;50;40;30");
-        set.basins[i].structureText = QStringLiteral(
-            "2;< 1 >;Camadas Asfálticas;30,0;900;0,35;NÃO ADERIDO;2;Subleito;0;80;0,45;-;");
+        set.basins[i].quality = FitQuality::Fair;
+        set.basins[i].result = Result(u"0,071;400;300;250;190;140;80;50;40;30", 9);
+        set.basins[i].structure = Structure(QStringLiteral(
+            "2;< 1 >;Camadas Asfálticas;30,0;900;0,35;NÃO ADERIDO;2;Subleito;0;80;0,45;-;"));
     }
     {
         QFile f(path("entrada.bac"));
@@ -239,7 +241,7 @@ TEST_F(curvalis_Batch, PendingBasinsTakeTheGivenStructure) {
     BasinSet saved;
     ASSERT_TRUE(OpenBasinProject(path("saida.bac"), saved, quiet));
     for (int i : {0, 2}) EXPECT_EQ(saved.basins[i], set.basins[i]) << "analysed basins untouched";
-    EXPECT_EQ(saved.basins[1].structureText, kFixed);
+    EXPECT_EQ(Text(saved.basins[1].structure), kFixed);
 }
 
 TEST_F(curvalis_Batch, RefusalsAndFailures) {
@@ -565,7 +567,7 @@ TEST_F(curvalis_Batch, CtrlCAtTheFinalWriteLeavesAllOrNothing) {
         ScriptedPrompter quiet;
         ASSERT_TRUE(OpenBasinProject(path("saida.bac"), saved, quiet));
         ASSERT_EQ(saved.basins.size(), 5);
-        for (const DeflectionBasin& b : saved.basins) EXPECT_NE(b.quality, 0);
+        for (const DeflectionBasin& b : saved.basins) EXPECT_NE(b.quality, FitQuality::NotAnalysed);
         EXPECT_NE(bytes("saida.csv"), csv);
         EXPECT_EQ(bytes("saida.csv").count("DEFLX CALCULADA(um)"), 5);
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).count(u'\n'), 6);
@@ -647,11 +649,11 @@ TEST_F(curvalis_Batch, AModulusAtABoundIsFlaggedInTheLineAndTheReport) {
         ScriptedPrompter quiet;
         ASSERT_TRUE(ImportBasinCsv(path("rigida.csv"), set, quiet));
     }
-    set.basins[0].quality = 3;
-    set.basins[0].resultText = QStringLiteral("0,080;1;1;1;1;1;1;1;1;1");
-    set.basins[0].structureText = QStringLiteral(
+    set.basins[0].quality = FitQuality::Fair;
+    set.basins[0].result = Result(u"0,080;1;1;1;1;1;1;1;1;1", 9);
+    set.basins[0].structure = Structure(QStringLiteral(
         "3;1;Camadas Asfálticas;10,0;3000;0,30;NÃO ADERIDO;2;Camadas Granulares;20,0;500;0,40;NÃO "
-        "ADERIDO;3;Subleito;0;100;0,45;-;");
+        "ADERIDO;3;Subleito;0;100;0,45;-;"));
     {
         QFile f(path("rigida.bac"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

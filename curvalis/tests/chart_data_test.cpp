@@ -1,11 +1,13 @@
 // What the window's charts draw, without the window.
 #include "curvalis/chart_data.h"
+#include "curvalis/tests/typed_project.h"
 
 #include <gtest/gtest.h>
 
 #include "curvalis/basin_set.h"
 
 using namespace curvalis;
+using namespace curvalistest;
 
 TEST(curvalis_ChartData, HeightTransformOfTheBasinChart) {
     struct Case {
@@ -26,17 +28,19 @@ TEST(curvalis_ChartData, HeightTransformOfTheBasinChart) {
 
 TEST(curvalis_ChartData, SegmentModuliOfTheAnalysedBasins) {
     BasinSet set;
-    const auto basin = [](const char* n, int quality, const char* structure) {
+    const auto basin = [](const char* n, FitQuality quality, const char* structure) {
         DeflectionBasin b;
         b.numberText = QString::fromLatin1(n);
         b.quality = quality;
-        b.structureText = QString::fromUtf8(structure);
+        b.structure = Structure(QString::fromUtf8(structure));
         return b;
     };
     set.basins = {
-        basin("1", 2, "2;1;Camadas Asfálticas;10,0;4200;0,30;NÃO ADERIDO;2;Subleito;0;150;0,45;-;"),
-        basin("2", 0, "2;1;Camadas Asfálticas;10,0;9999;0,30;NÃO ADERIDO;2;Subleito;0;99;0,45;-;"),
-        basin("4", 1,
+        basin("1", FitQuality::Good,
+              "2;1;Camadas Asfálticas;10,0;4200;0,30;NÃO ADERIDO;2;Subleito;0;150;0,45;-;"),
+        basin("2", FitQuality::NotAnalysed,
+              "2;1;Camadas Asfálticas;10,0;9999;0,30;NÃO ADERIDO;2;Subleito;0;99;0,45;-;"),
+        basin("4", FitQuality::Poor,
               "3;1;Camadas Asfálticas;10,0;1.800;0,30;NÃO ADERIDO;2;Camadas Granulares;20,0;310;"
               "0,40;NÃO ADERIDO;3;Subleito;0;95;0,45;-;"),
     };

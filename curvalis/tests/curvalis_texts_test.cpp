@@ -176,8 +176,6 @@ TEST(curvalis_Texts, ComposedTexts) {
     EXPECT_EQ(
         TPart(TxtAskDeleteBasin, 0) + "3" + TPart(TxtAskDeleteBasin, 1),
         QString::fromUtf8("Deseja excluir a bacia 3 ?\nNão será possível desfazer.\nConfirma?"));
-    EXPECT_EQ(TPart(TxtStation, 0) + "125" + TPart(TxtStation, 1) + "10" + TPart(TxtStation, 2),
-              "Estaca: 125 + 10m");
     EXPECT_EQ(TFormat(TxtAskChangeKind, {2, QStringLiteral("A"), QStringLiteral("B")}),
               QString::fromUtf8(
                   "Tem certeza que deseja alterar o material da camada 2 conforme abaixo:\n de \t "
@@ -189,17 +187,20 @@ TEST(curvalis_Texts, ComposedTexts) {
     EXPECT_EQ(kUnbonded, QString::fromUtf8("NÃO ADERIDO"));
 }
 
-// The kinds and interfaces the program writes are the ones its files are read back with (and
-// the design program imports).
-TEST(curvalis_Texts, KindAndInterfaceNamesAreThoseOfTheFileRecord) {
-    QStringList kinds, recordKinds;
-    for (int id = TxtKindAsphalt; id <= TxtKindSubgrade; ++id) kinds << T(id);
-    for (const char16_t* name : records::BasinLayerKindNames)
-        recordKinds << QStringView(name).toString();
-    EXPECT_EQ(kinds, recordKinds);
-    QStringList interfaces, recordInterfaces;
-    for (int id : {TxtBonded, TxtUnbonded, TxtNoInterface}) interfaces << T(id);
-    for (const char16_t* name : records::BasinInterfaceNames)
-        recordInterfaces << QStringView(name).toString();
-    EXPECT_EQ(interfaces, recordInterfaces);
+// The grid's kind and interface texts stand for the values the file stores (under names of its
+// own, records/basin_texts.h): each text maps to its value and back.
+TEST(curvalis_Texts, KindAndInterfaceTextsMapToTheFilesValues) {
+    for (int k = 0; k < records::LayerKindCount; ++k) {
+        const auto kind = static_cast<LayerKind>(k);
+        EXPECT_EQ(layerKindName(kind), T(TxtKindAsphalt + k));
+        EXPECT_EQ(layerKindFromName(layerKindName(kind)), kind) << k;
+    }
+    const int interfaceTexts[] = {TxtBonded, TxtUnbonded, TxtNoInterface};
+    for (int i = 0; i < 3; ++i) {
+        const auto interface = static_cast<LayerInterface>(i);
+        EXPECT_EQ(interfaceName(interface), T(interfaceTexts[i]));
+        EXPECT_EQ(interfaceFromName(interfaceName(interface)), interface) << i;
+    }
+    EXPECT_FALSE(layerKindFromName(u"Britas"));
+    EXPECT_FALSE(interfaceFromName(u"COLADO"));
 }

@@ -23,11 +23,13 @@
 #include "curvalis/curvalis_icons.h"
 #include "curvalis/refinement.h"
 #include "curvalis/tests/engine_basin.h"
+#include "curvalis/tests/typed_project.h"
 #include "engine/layered_elastic.h"
 #include "grid/ctabela.h"
 #include "widgets/status_line.h"
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 
@@ -60,21 +62,21 @@ QString WriteProject(const QTemporaryDir& dir, double asphalt, double granular, 
 
     BasinSet set;
     set.sectionName = QStringLiteral("Trecho sintético");
-    set.plateRadiusText = QStringLiteral("15,0");
+    set.plateRadius = Radius(QStringLiteral("15,0"));
     set.sensorCount = 9;
-    for (size_t i = 0; i < 9; ++i)
-        set.distanceTexts[i] = ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
+    for (size_t i = 0; i < 9; ++i) set.offsetsCm[i] = static_cast<int>(kOffsets[i]);
     for (int b = 0; b < copies; ++b) {
         DeflectionBasin basin;
         basin.numberText = QString::number(b + 1);
         basin.stationText = QStringLiteral("Estaca: %1 + 0m").arg(b + 1);
-        basin.sourceLine = QStringLiteral("E%1;25;30;4100,00;%1;0;D;E").arg(b + 1);
+        QString line = QStringLiteral("E%1;25;30;4100,00;%1;0;D;E").arg(b + 1);
         for (size_t i = 0; i < 9; ++i)
-            basin.sourceLine += u';' + ptbr::format("%1.3f", measured.deflections[i]);
+            line += u';' + ptbr::format("%1.3f", measured.deflections[i]);
+        basin.reading = Line(line);
         if (!structure.isEmpty()) {
-            basin.structureText = structure;
-            basin.resultText = QStringLiteral("0,080;1;1;1;1;1;1;1;1;1");
-            basin.quality = static_cast<int>(FitQuality::Fair);
+            basin.structure = Structure(structure);
+            basin.result = Result(u"0,080;1;1;1;1;1;1;1;1;1", 9);
+            basin.quality = FitQuality::Fair;
         }
         set.basins.append(basin);
     }
@@ -145,8 +147,8 @@ TEST(curvalis_RefineWindow, TheOptionBesideTheButtonRefinesAfterTheSearch) {
             EXPECT_GT(std::abs(granular - 320), 0.05 * 320);
         }
         const DeflectionBasin& b = w.dlg.controller().project().basins[0];
-        EXPECT_EQ(parseStructureText(b.structureText).layers[1].modulusValue(), granular);
-        EXPECT_EQ(b.quality, static_cast<int>(FitQuality::Good));
+        EXPECT_EQ(shownStructureOf(b).layers[1].modulus.value(), granular);
+        EXPECT_EQ(b.quality, FitQuality::Good);
         EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 1);
         EXPECT_TRUE(w.prompter.shown.empty());
     }
@@ -173,10 +175,10 @@ TEST(curvalis_RefineWindow, RefinarInTheBatchMenuFlagsAModulusAtItsBound) {
 
     EXPECT_TRUE(w.prompter.shown.empty());
     for (const DeflectionBasin& b : w.dlg.controller().project().basins) {
-        const BasinStructure s = parseStructureText(b.structureText);
-        EXPECT_EQ(s.layers[1].modulus, QStringLiteral("552"));
+        const BasinStructure s = shownStructureOf(b);
+        EXPECT_EQ(s.layers[1].modulus.text(), QStringLiteral("552"));
         // The stored structure keeps its six cells per layer.
-        EXPECT_EQ(b.structureText.count(u';'), 1 + 3 * 6);
+        EXPECT_EQ(Text(b.structure).count(u';'), 1 + 3 * 6);
     }
     // The last basin refined is shown: its granular modulus on the bound, flagged.
     EXPECT_EQ(w.structure().text(2, kColModulus), QStringLiteral("552"));
@@ -207,7 +209,8 @@ TEST(curvalis_RefineWindow, NothingAnalysedIsSaidAndEscapeStopsTheRefinements) {
     }
     Window w(WriteProject(dir, 3500, 320, 6, Structure(3940, 262)));
     QStringList before;
-    for (const DeflectionBasin& b : w.dlg.controller().project().basins) before << b.structureText;
+    for (const DeflectionBasin& b : w.dlg.controller().project().basins)
+        before << Text(b.structure);
     // Esc typed into the window as the run reaches basin 3, whatever the speed of the build: the
     // key goes through the run's input filter there and then, the question is answered Yes.
     bool escaped = false;
@@ -227,10 +230,10 @@ TEST(curvalis_RefineWindow, NothingAnalysedIsSaidAndEscapeStopsTheRefinements) {
     // The two basins before the Esc were refined towards the measured 3500/320 MPa; the ones
     // after it were never reached.
     for (int i : {0, 1}) {
-        const BasinStructure s = parseStructureText(basins[i].structureText);
-        EXPECT_NEAR(s.layers[1].modulusValue(), 320, 0.005 * 320) << i;
+        const BasinStructure s = shownStructureOf(basins[i]);
+        EXPECT_NEAR(s.layers[1].modulus.value(), 320, 0.005 * 320) << i;
     }
-    for (int i : {3, 4, 5}) EXPECT_EQ(basins[i].structureText, before[i]) << i;
+    for (int i : {3, 4, 5}) EXPECT_EQ(Text(basins[i].structure), before[i]) << i;
     EXPECT_FALSE(w.dlg.running());
 }
 
@@ -245,12 +248,11 @@ TEST(curvalis_RefineWindow, HelpPageStatesTheBoundsInForceAndTheirSource) {
         for (qsizetype i = t.size() - 3; i > 0; i -= 3) t.insert(i, u' ');
         return t;
     };
-    for (const char* kind : {"Camadas Asfálticas", "Camadas Estabilizadas", "Camadas Granulares",
-                             "Camadas em Solos Naturais"}) {
-        const auto b = boundsForKind(QString::fromUtf8(kind));
-        ASSERT_TRUE(b) << kind;
-        const QString range = mpa(b->lower) + QStringLiteral(" a ") + mpa(b->upper);
-        EXPECT_TRUE(html.contains(QString::fromUtf8(kind))) << kind;
+    for (const LayerKind kind :
+         {LayerKind::Asphalt, LayerKind::Stabilised, LayerKind::Granular, LayerKind::NaturalSoil}) {
+        const ModulusBounds b = boundsForKind(kind);
+        const QString range = mpa(b.lower) + QStringLiteral(" a ") + mpa(b.upper);
+        EXPECT_TRUE(html.contains(layerKindName(kind))) << layerKindName(kind).toStdString();
         EXPECT_TRUE(html.contains(range)) << range.toStdString();
     }
     // The source is cited by the table's own title; the text may wrap anywhere.

@@ -8,6 +8,7 @@
 #include "common/run_monitor.h"
 #include "curvalis/parallel_pool.h"
 #include "curvalis/tests/engine_basin.h"
+#include "curvalis/tests/typed_project.h"
 #include "engine/layered_elastic.h"
 
 #include <cmath>
@@ -16,13 +17,14 @@
 #include <random>
 
 using namespace curvalis;
+using namespace curvalistest;
 
 namespace {
 
 const double kOffsets[9] = {0, 20, 30, 45, 60, 90, 120, 150, 180};
 
 struct Layer {
-    const char* kind;
+    LayerKind kind;
     double thickness, modulus, poisson;
     bool bonded = false;
 };
@@ -49,10 +51,12 @@ BasinStructure structureOf(const std::vector<Layer>& s, const std::vector<double
     for (size_t k = 0; k < s.size(); ++k) {
         const bool last = k + 1 == s.size();
         const bool f = k < fixed.size() && fixed[k];
-        out.layers.append({layerLabel(static_cast<int>(k) + 1, f), QString::fromUtf8(s[k].kind),
-                           last ? QStringLiteral("0") : ptbr::format("%1.1f", s[k].thickness),
-                           ptbr::format("%1.0f", moduli[k]), ptbr::format("%1.2f", s[k].poisson),
-                           last ? kNoInterface : (s[k].bonded ? kBonded : kUnbonded)});
+        out.layers.append(
+            {static_cast<int>(k) + 1, f, s[k].kind,
+             Cell(last ? QStringLiteral("0") : ptbr::format("%1.1f", s[k].thickness)),
+             Cell(ptbr::format("%1.0f", moduli[k])), Cell(ptbr::format("%1.2f", s[k].poisson)),
+             last ? LayerInterface::None
+                  : (s[k].bonded ? LayerInterface::Bonded : LayerInterface::Unbonded)});
     }
     return out;
 }
@@ -60,15 +64,15 @@ BasinStructure structureOf(const std::vector<Layer>& s, const std::vector<double
 // A one-basin project measured as `measured` (µm, written "%1.4f").
 BasinSet project(const std::vector<double>& measured) {
     BasinSet set;
-    set.plateRadiusText = QStringLiteral("15,0");
+    set.plateRadius = Radius(QStringLiteral("15,0"));
     set.sensorCount = static_cast<int>(measured.size());
     for (int i = 0; i < set.sensorCount; ++i)
-        set.distanceTexts[static_cast<size_t>(i)] =
-            ptbr::formatInt("%d", static_cast<int>(kOffsets[i]));
+        set.offsetsCm[static_cast<size_t>(i)] = static_cast<int>(kOffsets[i]);
     DeflectionBasin b;
     b.numberText = QStringLiteral("1");
-    b.sourceLine = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
-    for (double m : measured) b.sourceLine += u';' + ptbr::format("%1.4f", m);
+    QString line = QStringLiteral("E1;25;30;4100,00;1;0;D;E");
+    for (double m : measured) line += u';' + ptbr::format("%1.4f", m);
+    b.reading = Line(line);
     set.basins.append(b);
     return set;
 }
@@ -76,14 +80,14 @@ BasinSet project(const std::vector<double>& measured) {
 // A basin holding `start` as if a search had stored it.
 BasinSet analysedProject(const std::vector<double>& measured, const BasinStructure& start) {
     BasinSet set = project(measured);
-    set.basins[0].structureText = structureText(start);
-    set.basins[0].resultText = QStringLiteral("0,100;1;1;1;1;1;1;1;1;1");
-    set.basins[0].quality = static_cast<int>(FitQuality::Fair);
+    set.basins[0].structure = start;
+    set.basins[0].result = Result(u"0,100;1;1;1;1;1;1;1;1;1", 9);
+    set.basins[0].quality = FitQuality::Fair;
     return set;
 }
 
 double storedModulus(const BasinSet& set, int layer) {
-    return parseStructureText(set.basins[0].structureText).layers[layer].modulusValue();
+    return shownStructureOf(set.basins[0]).layers[layer].modulus.value();
 }
 
 class ScriptedMonitor : public RunMonitor {
@@ -112,40 +116,41 @@ struct Rig {
     SearchContext ctx{prompter, monitor, &view, 0, [] { return qint64(0); }};
 };
 
-const char* const kAsphalt = "Camadas Asfálticas";
-const char* const kStabilised = "Camadas Estabilizadas";
-const char* const kGranular = "Camadas Granulares";
-const char* const kSoil = "Camadas em Solos Naturais";
-const char* const kSubgrade = "Subleito";
+constexpr LayerKind kAsphalt = LayerKind::Asphalt;
+constexpr LayerKind kStabilised = LayerKind::Stabilised;
+constexpr LayerKind kGranular = LayerKind::Granular;
+constexpr LayerKind kSoil = LayerKind::NaturalSoil;
+constexpr LayerKind kSubgrade = LayerKind::Subgrade;
 
 }  // namespace
 
 TEST(curvalisRefine, BoundsPerKindAreThePublishedPsiRangesInWholeMpa) {
     const double mpaPerPsi = 0.006894757;
     struct Case {
-        const char* kind;
+        LayerKind kind;
         double lowPsi, highPsi;
     } cases[] = {
-        {kAsphalt, 20000, 5000000},    {"Tratamento Superficial", 20000, 5000000},
+        {kAsphalt, 20000, 5000000},    {LayerKind::SurfaceTreatment, 20000, 5000000},
         {kStabilised, 20000, 2000000}, {kGranular, 3000, 80000},
         {kSoil, 1500, 60000},          {kSubgrade, 1500, 60000},
     };
     for (const Case& c : cases) {
-        const auto b = boundsForKind(QString::fromUtf8(c.kind));
-        ASSERT_TRUE(b) << c.kind;
-        EXPECT_EQ(b->lower, std::round(c.lowPsi * mpaPerPsi)) << c.kind;
-        EXPECT_EQ(b->upper, std::round(c.highPsi * mpaPerPsi)) << c.kind;
+        const ModulusBounds b = boundsForKind(c.kind);
+        const std::string name = layerKindName(c.kind).toStdString();
+        EXPECT_EQ(b.lower, std::round(c.lowPsi * mpaPerPsi)) << name;
+        EXPECT_EQ(b.upper, std::round(c.highPsi * mpaPerPsi)) << name;
     }
-    EXPECT_FALSE(boundsForKind(u"Concreto"));
 
-    BasinLayer l{"2", QString::fromUtf8(kGranular), "20,0", "552", "0,40", kUnbonded};
+    BasinLayer l{
+        2, false, kGranular, Cell("20,0"), Cell("552"), Cell("0,40"), LayerInterface::Unbonded};
     EXPECT_TRUE(modulusAtBound(l));
-    l.modulus = QStringLiteral("21");
+    l.modulus = Cell("21");
     EXPECT_TRUE(modulusAtBound(l));
-    l.modulus = QStringLiteral("551");
+    l.modulus = Cell("551");
     EXPECT_FALSE(modulusAtBound(l));
-    l.modulus = QStringLiteral("552");
-    l.label = QStringLiteral("< 2 >");  // the user's own value, not the refinement's
+    l.modulus = foundModulus(551.6);  // stored in whole MPa
+    EXPECT_TRUE(modulusAtBound(l));
+    l.fixed = true;  // the user's own value, not the refinement's
     EXPECT_FALSE(modulusAtBound(l));
 }
 
@@ -183,7 +188,7 @@ TEST(curvalisRefine, RecoversKnownModuliOfThreeAndFourLayers) {
         std::vector<double> known;
         for (const Layer& l : c.layers) known.push_back(l.modulus);
         BasinSet set = analysedProject(engineBasin(c.layers), structureOf(c.layers, c.start));
-        BasinStructure shown = parseStructureText(set.basins[0].structureText);
+        BasinStructure shown = shownStructureOf(set.basins[0]);
         Rig rig;
         const RefineReport r = RefineBasin(set, 0, shown, 0, rig.ctx);
         EXPECT_EQ(r.outcome, RefineOutcome::Refined) << c.name;
@@ -192,9 +197,9 @@ TEST(curvalisRefine, RecoversKnownModuliOfThreeAndFourLayers) {
         for (size_t k = 0; k < known.size(); ++k)
             EXPECT_NEAR(storedModulus(set, static_cast<int>(k)), known[k], 0.005 * known[k])
                 << c.name << " camada " << k + 1;
-        EXPECT_EQ(parseStructureText(set.basins[0].structureText), shown) << c.name;
-        EXPECT_EQ(set.basins[0].quality, static_cast<int>(FitQuality::Good)) << c.name;
-        EXPECT_EQ(FieldAt(set.basins[0].resultText, 0), ptbr::format("%1.3f", r.refinedRms));
+        EXPECT_EQ(shownStructureOf(set.basins[0]), shown) << c.name;
+        EXPECT_EQ(set.basins[0].quality, FitQuality::Good) << c.name;
+        EXPECT_EQ(FieldAt(ResultText(set.basins[0], 9), 0), ptbr::format("%1.3f", r.refinedRms));
         EXPECT_EQ(rig.view.refinedBasins, QList<int>{0});
     }
 }
@@ -234,31 +239,32 @@ TEST(curvalisRefine, FixedLayersNeverMove) {
         for (int k = 0; k < 3; ++k) {
             if (fixed[static_cast<size_t>(k)])
                 typed.layers[k].modulus =
-                    ptbr::format("%1.1f", start[static_cast<size_t>(k)] + 0.4);
-            held.append(typed.layers[k].modulus);
+                    Cell(ptbr::format("%1.1f", start[static_cast<size_t>(k)] + 0.4));
+            held.append(typed.layers[k].modulus.text());
         }
         BasinSet set = analysedProject(measured, typed);
         BasinStructure shown = typed;
         Rig rig;
         const RefineReport r = RefineBasin(set, 0, shown, 0, rig.ctx);
         ASSERT_EQ(r.outcome, RefineOutcome::Refined);
-        const BasinStructure after = parseStructureText(set.basins[0].structureText);
+        const BasinStructure after = shownStructureOf(set.basins[0]);
         ASSERT_GE(rig.view.accepted.size(), 2);
         rig.view.accepted.append(after);
         for (const BasinStructure& step : rig.view.accepted) {
             for (int k = 0; k < 3; ++k) {
-                EXPECT_EQ(step.layers[k].label, layerLabel(k + 1, fixed[static_cast<size_t>(k)]));
+                EXPECT_EQ(step.layers[k].label, k + 1);
+                EXPECT_EQ(step.layers[k].fixed, fixed[static_cast<size_t>(k)]);
                 if (fixed[static_cast<size_t>(k)])
-                    EXPECT_EQ(step.layers[k].modulus, held[k]);
+                    EXPECT_EQ(step.layers[k].modulus.text(), held[k]);
                 else
-                    EXPECT_NE(step.layers[k].modulus, held[k]);
+                    EXPECT_NE(step.layers[k].modulus.text(), held[k]);
             }
         }
     }
     // Every layer fixed: nothing to refine, nothing changes.
     BasinSet set = analysedProject(measured, structureOf(s, {4000, 400, 120}, {true, true, true}));
     const DeflectionBasin before = set.basins[0];
-    BasinStructure shown = parseStructureText(before.structureText);
+    BasinStructure shown = shownStructureOf(before);
     Rig rig;
     EXPECT_EQ(RefineBasin(set, 0, shown, 0, rig.ctx).outcome, RefineOutcome::NotRefined);
     EXPECT_EQ(set.basins[0], before);
@@ -269,12 +275,12 @@ TEST(curvalisRefine, ABoundIsRespectedAndFlagged) {
     const std::vector<Layer> s{
         {kAsphalt, 10, 3000, 0.30}, {kGranular, 20, 900, 0.40}, {kSubgrade, 0, 100, 0.45}};
     BasinSet set = analysedProject(engineBasin(s), structureOf(s, {3000, 500, 100}));
-    BasinStructure shown = parseStructureText(set.basins[0].structureText);
+    BasinStructure shown = shownStructureOf(set.basins[0]);
     Rig rig;
     const RefineReport r = RefineBasin(set, 0, shown, 0, rig.ctx);
     ASSERT_EQ(r.outcome, RefineOutcome::Refined);
-    const BasinStructure after = parseStructureText(set.basins[0].structureText);
-    EXPECT_EQ(after.layers[1].modulus, QStringLiteral("552"));
+    const BasinStructure after = shownStructureOf(set.basins[0]);
+    EXPECT_EQ(after.layers[1].modulus.text(), QStringLiteral("552"));
     EXPECT_TRUE(r.atBound[1]);
     EXPECT_FALSE(r.atBound[0]);
     EXPECT_FALSE(r.atBound[2]);
@@ -286,7 +292,7 @@ TEST(curvalisRefine, ABoundIsRespectedAndFlagged) {
 
     // A start beyond the bound is brought inside it.
     BasinSet beyond = analysedProject(engineBasin(s), structureOf(s, {3000, 950, 100}));
-    BasinStructure shownBeyond = parseStructureText(beyond.basins[0].structureText);
+    BasinStructure shownBeyond = shownStructureOf(beyond.basins[0]);
     Rig rig2;
     const RefineReport r2 = RefineBasin(beyond, 0, shownBeyond, 0, rig2.ctx);
     // Inside the bounds the fit cannot beat the unbounded start, which therefore stays.
@@ -304,20 +310,22 @@ TEST(curvalisRefine, ABasinWhoseSearchFailedIsNotRefined) {
         std::function<void(BasinSet&, BasinStructure&, Rig&)> setUp;
     } cases[] = {
         {"estrutura rejeitada",
-         [](BasinSet&, BasinStructure& shown, Rig&) { shown.layers[1].modulus = "0"; }},
+         [](BasinSet&, BasinStructure& shown, Rig&) { shown.layers[1].modulus = Cell("0"); }},
         {"deflexão nula: nenhuma combinação aceita",
          [](BasinSet& set, BasinStructure&, Rig&) {
-             set.basins[0].sourceLine = QStringLiteral("E1;25;30;4100;1;0;D;E;400;0;250;180;130");
+             set.basins[0].reading =
+                 Line(QStringLiteral("E1;25;30;4100;1;0;D;E;400;0;250;180;130"));
          }},
         {"resultado pior recusado",
          [](BasinSet& set, BasinStructure& shown, Rig& rig) {
              // Two layers held, so the search is short.
-             shown.layers[0].label = layerLabel(1, true);
-             shown.layers[1].label = layerLabel(2, true);
-             set.basins[0].resultText = QStringLiteral("0,001;1;1;1;1;1");
-             set.basins[0].structureText = structureText(defaultStructure());
-             set.basins[0].quality = 2;
-             set.basins[0].sourceLine = QStringLiteral("E1;25;30;4100;1;0;D;E;900;300;250;180;130");
+             shown.layers[0].fixed = true;
+             shown.layers[1].fixed = true;
+             set.basins[0].result = Result(u"0,001;1;1;1;1;1", 5);
+             set.basins[0].structure = defaultStructure();
+             set.basins[0].quality = FitQuality::Good;
+             set.basins[0].reading =
+                 Line(QStringLiteral("E1;25;30;4100;1;0;D;E;900;300;250;180;130"));
              rig.prompter.answers.push_back(Prompter::Answer::No);
          }},
         {"interrompida com Esc",
@@ -339,7 +347,7 @@ TEST(curvalisRefine, ABasinWhoseSearchFailedIsNotRefined) {
     BasinStructure shown = defaultStructure();
     Rig rig;
     EXPECT_EQ(RefineBasin(set, 0, shown, 0, rig.ctx).outcome, RefineOutcome::NotRefined);
-    EXPECT_TRUE(set.basins[0].resultText.isEmpty());
+    EXPECT_FALSE(set.basins[0].result);
 }
 
 TEST(curvalisRefine, SameResultForAnyThreadCount) {
@@ -356,7 +364,7 @@ TEST(curvalisRefine, SameResultForAnyThreadCount) {
     std::vector<RefineReport> reports;
     for (int threads : {1, 2, 3, 8}) {
         BasinSet set = start;
-        BasinStructure shown = parseStructureText(set.basins[0].structureText);
+        BasinStructure shown = shownStructureOf(set.basins[0]);
         Rig rig;
         rig.ctx.threads = threads;
         reports.push_back(RefineBasin(set, 0, shown, 0, rig.ctx));
@@ -386,7 +394,7 @@ TEST(curvalisRefine, TabEndsAndEscapeAnsweredYesInterrupts) {
         const RefineReport r = RefineBasin(set, 0, shown, 0, rig.ctx);
         EXPECT_EQ(r.outcome, RefineOutcome::NotImproved);
         EXPECT_EQ(r.iterations, 0);
-        EXPECT_EQ(set.basins[0].structureText, before.structureText);
+        EXPECT_EQ(set.basins[0].structure, before.structure);
         EXPECT_TRUE(rig.prompter.shown.empty());
     }
     {  // Esc before the third iteration, answered Yes: the two steps taken are kept.
@@ -398,7 +406,7 @@ TEST(curvalisRefine, TabEndsAndEscapeAnsweredYesInterrupts) {
         EXPECT_EQ(r.outcome, RefineOutcome::Interrupted);
         EXPECT_EQ(r.iterations, 2);
         EXPECT_LT(r.refinedRms, r.searchRms);
-        EXPECT_EQ(FieldAt(set.basins[0].resultText, 0), ptbr::format("%1.3f", r.refinedRms));
+        EXPECT_EQ(FieldAt(ResultText(set.basins[0], 9), 0), ptbr::format("%1.3f", r.refinedRms));
         EXPECT_EQ(rig.prompter.texts(),
                   QStringList{QStringLiteral("Deseja interromper o processo de cálculo?")});
     }
@@ -410,8 +418,8 @@ TEST(curvalisRefine, RefineAllGoesOverTheAnalysedBasinsOnly) {
     BasinSet set = analysedProject(engineBasin(s), structureOf(s, {3940, 262, 111}));
     set.basins.append(set.basins[0]);
     set.basins.append(set.basins[0]);
-    set.basins[1].quality = 0;
-    set.basins[1].resultText.clear();
+    set.basins[1].quality = FitQuality::NotAnalysed;
+    set.basins[1].result.reset();
     const DeflectionBasin pending = set.basins[1];
     BasinStructure shown;
     Rig rig;
@@ -421,6 +429,6 @@ TEST(curvalisRefine, RefineAllGoesOverTheAnalysedBasinsOnly) {
     EXPECT_FALSE(r.interrupted);
     EXPECT_EQ(rig.view.refinedBasins, (QList<int>{0, 2}));
     EXPECT_EQ(set.basins[1], pending);
-    EXPECT_EQ(set.basins[0].structureText, set.basins[2].structureText);
+    EXPECT_EQ(set.basins[0].structure, set.basins[2].structure);
     EXPECT_NEAR(storedModulus(set, 1), 320, 1.6);
 }

@@ -10,6 +10,7 @@
 
 #include "common/fields.h"
 #include "curvalis/basin_charts.h"
+#include "curvalis/tests/typed_project.h"
 #include "curvalis/curvalis_icons.h"
 #include "curvalis/retroanalisedlg.h"
 #include "curvalis/tests/window_fixture.h"
@@ -17,6 +18,7 @@
 #include "widgets/status_line.h"
 
 using namespace curvalis;
+using namespace curvalistest;
 using namespace curvalis::window_test;
 
 TEST(curvalis_Window, StructureEditClearsTheResultAndTheIcon) {
@@ -33,23 +35,24 @@ TEST(curvalis_Window, StructureEditClearsTheResultAndTheIcon) {
     }
     EXPECT_EQ(g->text(kRowError, 1), QString());
     const DeflectionBasin& b = w.set().basins[1];
-    EXPECT_EQ(b.quality, 0);
-    EXPECT_TRUE(b.resultText.isEmpty());
-    EXPECT_EQ(FieldAt(b.structureText, 9), "18");
-    EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)), Picture(qualityIcon(0)));
+    EXPECT_EQ(b.quality, FitQuality::NotAnalysed);
+    EXPECT_FALSE(b.result);
+    EXPECT_EQ(FieldAt(Text(b.structure), 9), "18");
+    EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)),
+              Picture(qualityIcon(FitQuality::NotAnalysed)));
     EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 1);
     EXPECT_EQ(w.dlg.basinChart()->computedSeries()->count(), 0);
 
     // The subgrade's interface "-" does not change, but the result of that basin still goes.
     w.clickBasin(1);
-    w.set().basins[1].resultText = kResult2;
-    w.set().basins[1].quality = 2;
+    w.set().basins[1].result = Result(kResult2, 9);
+    w.set().basins[1].quality = FitQuality::Good;
     w.clickBasin(0);
     w.clickBasin(1);
     w.doubleClick(w.dlg.structureTable(), 4, kColInterface);
     EXPECT_EQ(w.dlg.structureTable()->model()->text(4, kColInterface), "-");
-    EXPECT_EQ(w.set().basins[1].quality, 0);
-    EXPECT_TRUE(w.set().basins[1].resultText.isEmpty());
+    EXPECT_EQ(w.set().basins[1].quality, FitQuality::NotAnalysed);
+    EXPECT_FALSE(w.set().basins[1].result);
 }
 
 TEST(curvalis_Window, FixedMarkerKeepsTheResult) {
@@ -60,14 +63,14 @@ TEST(curvalis_Window, FixedMarkerKeepsTheResult) {
     w.doubleClick(w.dlg.structureTable(), 2, kColLabel);
     EXPECT_EQ(w.dlg.structureTable()->model()->text(2, kColLabel), "< 2 >");
     const DeflectionBasin& b = w.set().basins[1];
-    EXPECT_EQ(b.resultText, kResult2);
-    EXPECT_EQ(b.quality, 2);
-    EXPECT_EQ(FieldAt(b.structureText, 7), "< 2 >");
-    EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)), Picture(qualityIcon(2)));
+    EXPECT_EQ(ResultText(b, 9), kResult2);
+    EXPECT_EQ(b.quality, FitQuality::Good);
+    EXPECT_EQ(FieldAt(Text(b.structure), 7), "< 2 >");
+    EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)), Picture(qualityIcon(FitQuality::Good)));
     EXPECT_EQ(w.dlg.basinTable()->model()->text(kRowComputed, 1), "450");
     w.doubleClick(w.dlg.structureTable(), 2, kColLabel);
     EXPECT_EQ(w.dlg.structureTable()->model()->text(2, kColLabel), "2");
-    EXPECT_EQ(w.set().basins[1].quality, 2);
+    EXPECT_EQ(w.set().basins[1].quality, FitQuality::Good);
 }
 
 TEST(curvalis_Window, KindListAsksAndAppliesTheKindsDefaults) {
@@ -140,14 +143,14 @@ TEST(curvalis_Window, StructureMenuInsertsAndDeletesLayers) {
     ASSERT_EQ(s->rows(), 6);
     EXPECT_EQ(s->text(4, kColKind), "Camadas em Solos Naturais");
     EXPECT_EQ(s->text(5, kColKind), "Subleito");
-    EXPECT_EQ(w.set().basins[0].structureText.left(2), "5;");
+    EXPECT_EQ(Text(w.set().basins[0].structure).left(2), "5;");
 }
 TEST(curvalis_Window, ApplyToOtherBasinsSparesTheAnalysedOnes) {
     App();
     QTemporaryDir dir;
     Window w(WriteProject(dir, true));
     w.type(w.dlg.structureTable(), 1, kColModulus, QStringLiteral("6100"));
-    const QString shown = w.set().basins[0].structureText;
+    const QString shown = Text(w.set().basins[0].structure);
     ASSERT_EQ(FieldAt(shown, 4), "6100");
     ChooseFromPopup([&] { QTest::mouseClick(w.dlg.structureButton(), Qt::LeftButton); },
                     "Aplicar nas demais bacias", nullptr);
@@ -156,10 +159,10 @@ TEST(curvalis_Window, ApplyToOtherBasinsSparesTheAnalysedOnes) {
               QString::fromUtf8("Aplicar a estrutura desta seção nas demais bacias que ainda não "
                                 "foram retroanalisadas?"));
     EXPECT_EQ(w.prompter.shown[0].buttons, Prompter::Buttons::YesNo);
-    for (int i : {2, 3, 4}) EXPECT_EQ(w.set().basins[i].structureText, shown) << i;
+    for (int i : {2, 3, 4}) EXPECT_EQ(Text(w.set().basins[i].structure), shown) << i;
     // Basin 2 has a result and keeps its own structure.
-    EXPECT_EQ(w.set().basins[1].structureText, kStructure2);
-    EXPECT_EQ(w.set().basins[1].quality, 2);
+    EXPECT_EQ(Text(w.set().basins[1].structure), kStructure2);
+    EXPECT_EQ(w.set().basins[1].quality, FitQuality::Good);
     w.clickBasin(3);
     EXPECT_EQ(w.dlg.structureTable()->model()->text(1, kColModulus), "6100");
 }
@@ -175,14 +178,14 @@ TEST(curvalis_Window, ANumberTypedWithADotIsKeptWithTheDecimalComma) {
     w.type(w.dlg.structureTable(), 1, kColThickness, QStringLiteral("25.5"));
     w.type(w.dlg.structureTable(), 2, kColPoisson, QStringLiteral("0.35"));
     EXPECT_EQ(w.dlg.structureTable()->model()->text(1, kColThickness), "25,5");
-    EXPECT_EQ(FieldAt(w.set().basins[1].structureText, 3), "25,5");
-    EXPECT_EQ(FieldAt(w.set().basins[1].structureText, 11), "0,35");
+    EXPECT_EQ(FieldAt(Text(w.set().basins[1].structure), 3), "25,5");
+    EXPECT_EQ(FieldAt(Text(w.set().basins[1].structure), 11), "0,35");
 
     QTest::mouseClick(w.dlg.runButton(), Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_NE(w.set().basins[1].quality, 0);
+    ASSERT_NE(w.set().basins[1].quality, FitQuality::NotAnalysed);
     QTest::keyClick(&w.dlg, Qt::Key_B, Qt::ControlModifier);
-    const QString stored = ReadProject(path).basins[1].structureText;
+    const QString stored = Text(ReadProject(path).basins[1].structure);
     EXPECT_EQ(FieldAt(stored, 3), "25,5");
     EXPECT_EQ(FieldAt(stored, 11), "0,35");
 

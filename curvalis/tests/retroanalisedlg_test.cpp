@@ -1,6 +1,7 @@
 // The window driven as a user would, on the offscreen platform: clicks, double-clicks and keys
 // on the real widgets; messages and file dialogs answered by a scripted prompter.
 #include "curvalis/retroanalisedlg.h"
+#include "curvalis/tests/typed_project.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include "widgets/tests/dialog_watch.h"
 
 using namespace curvalis;
+using namespace curvalistest;
 using namespace curvalis::window_test;
 
 TEST(curvalis_Window, CommandLineOpensTheProjectAndTheListFills) {
@@ -52,9 +54,11 @@ TEST(curvalis_Window, CommandLineOpensTheProjectAndTheListFills) {
     EXPECT_EQ(w.list()->topLevelItem(3)->text(2), "Esquerda");
     EXPECT_EQ(w.list()->topLevelItem(2)->text(3), "Interna");
     // The stored quality shows at once: green for basin 2, the empty box for the others.
-    EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)), Picture(qualityIcon(2)));
-    EXPECT_EQ(Picture(w.list()->topLevelItem(0)->icon(0)), Picture(qualityIcon(0)));
-    EXPECT_NE(Picture(qualityIcon(0)), Picture(qualityIcon(2)));
+    EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)), Picture(qualityIcon(FitQuality::Good)));
+    EXPECT_EQ(Picture(w.list()->topLevelItem(0)->icon(0)),
+              Picture(qualityIcon(FitQuality::NotAnalysed)));
+    EXPECT_NE(Picture(qualityIcon(FitQuality::NotAnalysed)),
+              Picture(qualityIcon(FitQuality::Good)));
     EXPECT_EQ(w.dlg.sectionLabel()->text(), "BR-101 km 120 ao km 124 - Segmento 1");
     EXPECT_EQ(w.dlg.statusLine()->text(1), path);
     EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 0);
@@ -240,7 +244,7 @@ TEST(curvalis_Window, RunOfTheSelectedBasinMatchesTheBatch) {
             0);
     }
     const DeflectionBasin expected = ReadProject(out).basins[1];
-    ASSERT_FALSE(expected.resultText.isEmpty());
+    ASSERT_TRUE(expected.result);
 
     Window w(path);
     int candidates = 0;
@@ -250,12 +254,12 @@ TEST(curvalis_Window, RunOfTheSelectedBasinMatchesTheBatch) {
     QApplication::processEvents();
     EXPECT_FALSE(w.dlg.running());
     const DeflectionBasin& b = w.set().basins[1];
-    EXPECT_EQ(b.resultText, expected.resultText);
-    EXPECT_EQ(b.structureText, expected.structureText);
+    EXPECT_EQ(b.result, expected.result);
+    EXPECT_EQ(Text(b.structure), Text(expected.structure));
     EXPECT_EQ(b.quality, expected.quality);
     EXPECT_GT(candidates, 1);
     EXPECT_EQ(Picture(w.list()->topLevelItem(1)->icon(0)), Picture(qualityIcon(b.quality)));
-    EXPECT_EQ(w.dlg.basinTable()->model()->text(kRowComputed, 1), FieldAt(b.resultText, 1));
+    EXPECT_EQ(w.dlg.basinTable()->model()->text(kRowComputed, 1), FieldAt(ResultText(b, 9), 1));
     EXPECT_EQ(w.dlg.basinChart()->computedSeries()->count(), 9);
     EXPECT_EQ(w.dlg.statusLine()->progressBar()->value(), 100);
     EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 1);
@@ -296,7 +300,7 @@ TEST(curvalis_Window, CloseWithChangesAsksAndCancelKeepsEverything) {
     EXPECT_EQ(w.list()->topLevelItemCount(), 0);
     EXPECT_EQ(w.dlg.sectionLabel()->text(), QString());
     EXPECT_FALSE(w.dlg.command(CmdSave)->isEnabled());
-    EXPECT_EQ(ReadProject(path).basins[1].structureText, kStructure2);
+    EXPECT_EQ(Text(ReadProject(path).basins[1].structure), kStructure2);
 }
 
 TEST(curvalis_Window, TabEndsTheBasinAndEscStopsTheRun) {
@@ -331,10 +335,11 @@ TEST(curvalis_Window, TabEndsTheBasinAndEscStopsTheRun) {
     EXPECT_EQ(texts.last(), QString::fromUtf8("A retroanálise foi interrompida!"));
     // Basin 1 kept the best result found before Tab; basin 2 its best before Esc; the others
     // were never reached.
-    EXPECT_NE(w.set().basins[0].quality, 0);
-    EXPECT_FALSE(w.set().basins[0].resultText.isEmpty());
-    for (int i = 2; i < 5; ++i) EXPECT_EQ(w.set().basins[i].quality, 0) << i;
-    EXPECT_EQ(Picture(w.list()->topLevelItem(4)->icon(0)), Picture(qualityIcon(0)));
+    EXPECT_NE(w.set().basins[0].quality, FitQuality::NotAnalysed);
+    EXPECT_TRUE(w.set().basins[0].result);
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(w.set().basins[i].quality, FitQuality::NotAnalysed) << i;
+    EXPECT_EQ(Picture(w.list()->topLevelItem(4)->icon(0)),
+              Picture(qualityIcon(FitQuality::NotAnalysed)));
 }
 
 TEST(curvalis_Window, ExportWritesTheReportAndOpensIt) {
@@ -407,7 +412,7 @@ TEST(curvalis_Window, SaveAfterImportAsksForANameThenOpenReadsItBack) {
     EXPECT_EQ(w.dlg.statusLine()->text(1), path);
     EXPECT_EQ(w.dlg.statusLine()->iconIndex(), 0);
     EXPECT_FALSE(w.set().modified);
-    EXPECT_EQ(FieldAt(ReadProject(path).basins[0].structureText, 1), "< 1 >");
+    EXPECT_EQ(FieldAt(Text(ReadProject(path).basins[0].structure), 1), "< 1 >");
     // Ctrl+A: nothing unsaved, so no question; the dialog's file is opened.
     w.prompter.fileNames.push_back(path);
     QTest::keyClick(&w.dlg, Qt::Key_A, Qt::ControlModifier);
@@ -504,8 +509,8 @@ TEST(curvalis_Window, UnusableBasinsAreListedShownAsNotAnalysedAndRefused) {
     QApplication::processEvents();
     EXPECT_EQ(w.prompter.texts(),
               QStringList{"A bacia 4 não foi retroanalisada: deflexão do sensor 2 negativa."});
-    EXPECT_EQ(w.set().basins[3].quality, 0);
-    EXPECT_TRUE(w.set().basins[3].resultText.isEmpty());
+    EXPECT_EQ(w.set().basins[3].quality, FitQuality::NotAnalysed);
+    EXPECT_FALSE(w.set().basins[3].result);
     EXPECT_EQ(g->text(kRowError, 1), "100,0%");
 }
 
@@ -519,7 +524,7 @@ TEST(curvalis_Window, APasteTheStructureCannotHoldIsUndone) {
     w.clickBasin(1);
     CTabela* t = w.dlg.structureTable();
     GridModel* s = t->model();
-    const QString before = w.set().basins[1].structureText;
+    const QString before = Text(w.set().basins[1].structure);
     struct Case {
         const char* text;
         int col;
@@ -540,8 +545,8 @@ TEST(curvalis_Window, APasteTheStructureCannotHoldIsUndone) {
                               "Poisson aceitam só números; camada, material e aderência mudam "
                               "com duplo clique. A estrutura não foi alterada."});
         EXPECT_EQ(s->text(2, kColModulus), "380");
-        EXPECT_EQ(w.set().basins[1].structureText, before);
-        EXPECT_EQ(w.set().basins[1].resultText, kResult2);
+        EXPECT_EQ(Text(w.set().basins[1].structure), before);
+        EXPECT_EQ(ResultText(w.set().basins[1], 9), kResult2);
     }
     QApplication::clipboard()->setText(QStringLiteral("395"));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, w.cellCentre(t, 2, kColModulus));
@@ -549,12 +554,11 @@ TEST(curvalis_Window, APasteTheStructureCannotHoldIsUndone) {
     QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(w.prompter.shown.empty());
-    EXPECT_TRUE(w.set().basins[1].structureText.contains(";395;"));
-    EXPECT_TRUE(w.set().basins[1].resultText.isEmpty());
+    EXPECT_TRUE(Text(w.set().basins[1].structure).contains(";395;"));
+    EXPECT_FALSE(w.set().basins[1].result);
     // What was stored reads back.
     w.prompter.fileNames.push_back(dir.filePath(QStringLiteral("colado.bac")));
     ASSERT_TRUE(w.c().saveAsCommand());
-    EXPECT_TRUE(ReadProject(dir.filePath(QStringLiteral("colado.bac")))
-                    .basins[1]
-                    .structureText.contains(";395;"));
+    EXPECT_TRUE(Text(ReadProject(dir.filePath(QStringLiteral("colado.bac"))).basins[1].structure)
+                    .contains(";395;"));
 }

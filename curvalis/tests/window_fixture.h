@@ -20,6 +20,7 @@
 #include "curvalis/basin_file.h"
 #include "curvalis/basin_import.h"
 #include "curvalis/retroanalisedlg.h"
+#include "curvalis/tests/typed_project.h"
 #include "grid/ctabela.h"
 
 namespace curvalis::window_test {
@@ -47,9 +48,9 @@ inline QString WriteProject(const QTemporaryDir& dir, bool withResult) {
     BasinSet set;
     EXPECT_TRUE(ImportBasinCsv(kTemplate, set, p));
     if (withResult) {
-        set.basins[1].resultText = kResult2;
-        set.basins[1].structureText = kStructure2;
-        set.basins[1].quality = static_cast<int>(FitQuality::Good);
+        set.basins[1].result = curvalistest::Result(kResult2, 9);
+        set.basins[1].structure = curvalistest::Structure(kStructure2);
+        set.basins[1].quality = FitQuality::Good;
     }
     const QString path = dir.filePath(QStringLiteral("trecho.bac"));
     QFile f(path);

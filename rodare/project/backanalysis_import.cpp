@@ -4,9 +4,9 @@
 #include <QFile>
 #include <cmath>
 
-#include "common/fields.h"
 #include "common/ptbr.h"
 #include "records/basin_project_record.h"
+#include "records/basin_texts.h"
 #include "records/section_statistics.h"
 #include "rodare/project/layer_rules.h"
 #include "rodare/project/new_project.h"
@@ -16,18 +16,23 @@ namespace rodare {
 
 namespace {
 
-const QString kBondedText = QStringLiteral("ADERIDO");
-
-int codeOfKind(const QString& kind) {
-    static const QPair<QString, int> table[] = {
-        {QStringLiteral("Camadas Asfálticas"), CodExistingLowerAsphalt},
-        {QStringLiteral("Camadas Granulares"), CodExistingGranular},
-        {QStringLiteral("Camadas Estabilizadas"), CodExistingStabilized},
-        {QStringLiteral("Camadas em Solos Naturais"), CodExistingSoil},
-        {QStringLiteral("Subleito"), CodExistingSubgrade},
-    };
-    for (const auto& [name, cod] : table)
-        if (name == kind) return cod;
+// The library material of an existing layer of each kind; 0 for a kind the program has none of.
+int codeOfKind(records::LayerKind kind) {
+    using K = records::LayerKind;
+    switch (kind) {
+        case K::Asphalt:
+            return CodExistingLowerAsphalt;
+        case K::Granular:
+            return CodExistingGranular;
+        case K::Stabilised:
+            return CodExistingStabilized;
+        case K::NaturalSoil:
+            return CodExistingSoil;
+        case K::Subgrade:
+            return CodExistingSubgrade;
+        case K::SurfaceTreatment:
+            break;
+    }
     return 0;
 }
 
@@ -83,12 +88,11 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
     QList<QPair<QString, records::DeflectionCheck>> skipped;
     QList<const records::BasinRecord*> basins;
     for (const records::BasinRecord& b : file.basins) {
-        const records::DeflectionCheck check =
-            records::CheckMeasuredDeflections(b.sourceLine, file.sensorCount);
+        const records::DeflectionCheck check = b.reading.check(file.sensorCount);
         if (check.ok())
             basins << &b;
         else
-            skipped << QPair<QString, records::DeflectionCheck>{b.number, check};
+            skipped << QPair<QString, records::DeflectionCheck>{b.numberText, check};
     }
     const int basinCount = static_cast<int>(basins.size());
     // Nothing to average without a basin.
@@ -100,14 +104,14 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
     std::vector<records::SectionBasin> figures;  // what the section's statistics are made of
     QList<QList<LayerValues>> values;            // per basin, per layer
     for (int j = 0; j < basinCount; ++j) {
-        const QString& source = basins[j]->sourceLine;
-        const QString& structure = basins[j]->structure;
+        const records::BasinReading& reading = basins[j]->reading;
+        const QList<records::StructureLayer>& structure = basins[j]->structure.layers;
 
         records::SectionBasin figure;
-        figure.centreDeflection = ptbr::parseNumber(FieldAt(source, 8));
-        figure.loadKgf = ptbr::parseNumber(FieldAt(source, 3));
+        figure.centreDeflection = reading.deflectionUm[0];
+        figure.loadKgf = reading.loadKgf;
 
-        const int count = ptbr::parseInt(FieldAt(structure, 0));
+        const int count = static_cast<int>(structure.size());
         if (j == 0) {
             // A reinforcement needs an existing layer above the subgrade.
             if (count < 2 || count > BackAnalysisMaxLayers) return BackAnalysisRead::NotHomogeneous;
@@ -117,17 +121,18 @@ BackAnalysisRead ReadBackAnalysisSection(QIODevice& device, BackAnalysisSection&
         }
         QList<LayerValues> basinValues;
         for (int k = 0; k < layerCount; ++k) {
-            const int b = FieldAt(structure, 6 * k + 6) == kBondedText ? 1 : 0;
+            const records::StructureLayer& layer = structure[k];
+            const int b = layer.bonded() ? 1 : 0;
             if (j == 0) {
-                kinds << FieldAt(structure, 6 * k + 2);
-                codes << codeOfKind(kinds.last());
+                kinds << records::LayerKindFileName(layer.kind);
+                codes << codeOfKind(layer.kind);
                 bonded << b;
             } else if (b != bonded[k]) {
                 return BackAnalysisRead::NotHomogeneous;
             }
-            basinValues << LayerValues{ptbr::parseNumber(FieldAt(structure, 6 * k + 3)),
-                                       ptbr::parseNumber(FieldAt(structure, 6 * k + 4)),
-                                       ptbr::parseNumber(FieldAt(structure, 6 * k + 5))};
+            // The numbers the back-analysis worked with.
+            basinValues << LayerValues{layer.thickness.value(), layer.modulus.value(),
+                                       layer.poisson.value()};
             figure.moduli.push_back(basinValues.last().modulus);
         }
         values << basinValues;

@@ -4,9 +4,9 @@
 // averaged layer by layer, their dispersion checked, and a new overlay put on top.
 //
 // The file is read through the shared record (records/basin_project_record.h), so the design
-// program does not link the back-analysis tool: of each basin, the CSV line and the structure
-// text ("count;" then label, kind, thickness, modulus, Poisson, interface per layer) are used.
-// The section's figures are those the back-analysis shows (records/section_statistics.h).
+// program does not link the back-analysis tool: of each basin, the load and first deflection of
+// its deflectometer line and its structure's layers are used. The section's figures are those
+// the back-analysis shows (records/section_statistics.h).
 
 #include <QIODevice>
 #include <QList>
@@ -55,11 +55,11 @@ struct BackAnalysisSection {
     // Sample standard deviations of the thickness and the Poisson's ratio, per layer.
     QList<double> thicknessStdDev;
     QList<double> poissonStdDev;
-    // Layers 2 .. L − 1 (1-based) whose kind name is none of the five the importer knows, with
-    // the name; they are taken as asphalt layers.
+    // Layers 2 .. L − 1 (1-based) whose kind is none of the five the importer knows, with the
+    // kind's name in the file; they are taken as asphalt layers.
     QList<QPair<int, QString>> unknownKinds;
     // Basins left out, with what is wrong: a measured deflection that cannot be back-analysed
-    // (records::CheckMeasuredDeflections), so that whatever was fitted to it is no result.
+    // (records::BasinReading::check), so that whatever was fitted to it is no result.
     QList<QPair<QString, records::DeflectionCheck>> skippedBasins;  // stored number, fault
 
     int projectLayerCount() const { return static_cast<int>(layers.size()) + 1; }

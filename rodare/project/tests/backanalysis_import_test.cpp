@@ -129,6 +129,22 @@ TEST(rodare_project_BackAnalysisRead, DeflectionsAreBroughtToTheStandardLoad) {
     }
 }
 
+// A structure cell holds the number the back-analysis searched with: a dot groups thousands
+// ("4.870" is 4870 MPa) or, alone, is the decimal mark ("12.5" cm), as the structure grid reads it.
+TEST(rodare_project_BackAnalysisRead, StructureNumbersAreTheOnesTheBackAnalysisUsed) {
+    const QList<Layer> typed = {{kAsphalt, "12.5", "4.870", "0,30", kUnbonded},
+                                {kGranular, "20,0", "1.250,5", "0.40", kUnbonded},
+                                {kSubgrade, "0", "150", "0,45", "-"}};
+    BackAnalysisSection s;
+    ASSERT_EQ(readBytes(bacBytes({{"4000,00", "500", structureOf(typed)}}), s),
+              BackAnalysisRead::Ok);
+    ASSERT_EQ(s.layers.size(), 3);
+    EXPECT_DOUBLE_EQ(s.layers[0].thickness, 12.5);
+    EXPECT_DOUBLE_EQ(s.layers[0].modulus, 4870);
+    EXPECT_DOUBLE_EQ(s.layers[1].modulus, 1250.5);
+    EXPECT_DOUBLE_EQ(s.layers[1].poisson, 0.4);
+}
+
 TEST(rodare_project_BackAnalysisRead, SectionStatisticsByHand) {
     QFile f(data("section_three_basins_loads_4000_8000_5000.bac"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
