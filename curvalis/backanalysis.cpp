@@ -218,8 +218,8 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
     double previous = set.basins[index].result ? set.basins[index].result->rms : 0;
     if (previous == 0) previous = kNoPreviousError;
     double& best = report.bestError;
-    records::BasinFit fit;
-    BasinStructure fitted;
+    Deflections fitted{};
+    BasinStructure fittedStructure;
 
     ParallelPool pool(ctx.threads);
     std::vector<EvaluationScratch> scratch(static_cast<size_t>(pool.size()));
@@ -255,8 +255,8 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                     const Moduli moduli = grid.candidate(j);
                     for (int k = 0; k < grid.layers; ++k)
                         shown.layers[k].modulus = foundModulus(moduli[static_cast<size_t>(k)]);
-                    fit = records::BasinFit::Stored(e.rms, e.computed, measurement.sensorCount);
-                    fitted = shown;
+                    fitted = e.computed;
+                    fittedStructure = shown;
                     if (ctx.view) ctx.view->candidateAccepted(index, shown, e.computed, e.rms);
                     ctx.monitor.improved();
                 }
@@ -283,9 +283,7 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                                     Prompter::Buttons::YesNo) == Prompter::Answer::No) {
         if (ctx.view) ctx.view->basinShown(index);
     } else {
-        basin.result = fit;
-        basin.structure = fitted;
-        basin.quality = qualityForRms(best);
+        StoreFit(basin, fittedStructure, best, fitted, measurement.sensorCount);
         set.modified = true;
         report.stored = true;
     }

@@ -11,6 +11,13 @@ FitQuality qualityForRms(double rms) {
     return FitQuality::Poor;
 }
 
+void StoreFit(DeflectionBasin& b, const records::BasinStructure& structure, double rms,
+              const std::array<double, kMaxSensors>& computedUm, int sensorCount) {
+    b.structure = structure;
+    b.result = records::BasinFit::Stored(rms, computedUm, sensorCount);
+    b.quality = qualityForRms(rms);
+}
+
 QString loadText(const DeflectionBasin& b) { return ptbr::format("%1.2f", b.reading.loadKgf); }
 
 QString BasinMeasurementProblem(const DeflectionBasin& b, int sensorCount) {

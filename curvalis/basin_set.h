@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 
 #include "records/basin_values.h"
 
@@ -19,6 +20,11 @@ using DeflectionBasin = records::BasinRecord;
 
 // Good up to 5 % RMS, Fair up to 10 %, Poor above.
 FitQuality qualityForRms(double rms);
+
+// An accepted fit becomes basin `b`'s result: its structure, its RMS and computed deflections
+// (µm) as the file keeps them, and the quality of that RMS.
+void StoreFit(DeflectionBasin& b, const records::BasinStructure& structure, double rms,
+              const std::array<double, kMaxSensors>& computedUm, int sensorCount);
 
 // The load as the basin grid shows it, "%1.2f" of the deflectometer's (kgf).
 QString loadText(const DeflectionBasin& b);

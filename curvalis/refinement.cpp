@@ -232,15 +232,11 @@ FitResult fitModuli(const FitProblem& p, ParallelPool& pool, const std::function
     return r;
 }
 
-RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
-                         SearchContext& ctx, std::optional<double> searchRms) {
-    RefineReport report;
-    if (index < 0 || index >= set.basins.size()) return report;
-    DeflectionBasin& basin = set.basins[index];
-    if (!basin.analysed() || !basin.result || basin.structure.layers.isEmpty()) return report;
-    const BasinStructure stored = basin.structure;
-    const BasinMeasurement measurement = measurementOf(set, index);
-    const BasinEvaluator evaluator(measurement, stored);
+namespace {
+
+// The fit of the stored structure's free layers within their kinds' bounds; nothing when no layer
+// is free or a modulus is not positive (the search would have refused it).
+std::optional<FitProblem> problemOf(const BasinStructure& stored, const BasinEvaluator& evaluator) {
     FitProblem problem;
     problem.evaluator = &evaluator;
     problem.layers =
@@ -255,9 +251,26 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
         problem.lower[K] = b.lower;
         problem.upper[K] = b.upper;
         anyFree = anyFree || problem.free[K];
-        if (!(problem.start[K] > 0)) return report;  // the search would have refused it
+        if (!(problem.start[K] > 0)) return std::nullopt;
     }
-    if (!anyFree) return report;
+    if (!anyFree) return std::nullopt;
+    return problem;
+}
+
+}  // namespace
+
+RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64 startMs,
+                         SearchContext& ctx, std::optional<double> searchRms) {
+    RefineReport report;
+    if (index < 0 || index >= set.basins.size()) return report;
+    DeflectionBasin& basin = set.basins[index];
+    if (!basin.analysed() || !basin.result || basin.structure.layers.isEmpty()) return report;
+    const BasinStructure stored = basin.structure;
+    const BasinMeasurement measurement = measurementOf(set, index);
+    const BasinEvaluator evaluator(measurement, stored);
+    const std::optional<FitProblem> fitProblem = problemOf(stored, evaluator);
+    if (!fitProblem) return report;
+    const FitProblem& problem = *fitProblem;
 
     ParallelPool pool(ctx.threads);
     {
@@ -306,10 +319,7 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
             result.layers[k].modulus = foundModulus(fitted[static_cast<size_t>(k)]);
             report.atBound[static_cast<size_t>(k)] = modulusAtBound(result.layers[k]);
         }
-        basin.result =
-            records::BasinFit::Stored(report.refinedRms, computed, measurement.sensorCount);
-        basin.structure = result;
-        basin.quality = qualityForRms(report.refinedRms);
+        StoreFit(basin, result, report.refinedRms, computed, measurement.sensorCount);
         set.modified = true;
         shown = result;
         if (ctx.view) ctx.view->candidateAccepted(index, shown, computed, report.refinedRms);
