@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 
@@ -307,6 +308,72 @@ QString parseOptions(const QStringList& args, Options& o) {
     return {};
 }
 
+// The loaded project, or false after its message (or one of its own when the reader said none).
+bool loadProject(const Options& o, BasinSet& set, CountingPrompter& prompter, Prompter& outer) {
+    if (o.importPath.isEmpty()) return OpenBasinProject(o.openPath, set, prompter);
+    bool truncated = false;
+    if (!ImportBasinCsv(o.importPath, set, prompter, &truncated)) {
+        if (prompter.shown == 0)
+            outer.message(T(TxtBatchUnrecognised) + o.importPath, Prompter::Icon::Error);
+        return false;
+    }
+    // The window goes on with the first 300 basins; a batch that did so would report a
+    // shortened section as done.
+    if (truncated) {
+        prompter.message(TFormat(TxtBatchTooManyBasins, {kMaxBasins}), Prompter::Icon::Error,
+                         Prompter::Buttons::Ok, {});
+        return false;
+    }
+    return true;
+}
+
+// The run the options ask for, through the window's commands; false when a basin was left
+// without a result or the run was stopped.
+bool runJob(const Options& o, const BasinStructure& trial, BatchController& c, Prompter& prompter) {
+    BasinSet& set = c.project();
+    BatchMonitor monitor;
+    if (o.analyse) {
+        const QList<int> basins = BasinsToSearch(set, o.choice);
+        c.total = static_cast<int>(basins.size());
+        if (basins.isEmpty()) return true;
+        // As the user would: show a basin that is about to be analysed and type the structure
+        // into it; the batch then applies it to the others.
+        if (!o.structure.isEmpty()) {
+            set.basins[basins.first()].structure = trial;
+            c.ShowBasin(basins.first());
+            c.StructureChanged();
+        }
+        c.startMs = steadyClockMs();
+        const RunReport r = c.runAll(o.choice, monitor, o.threads, o.refine);
+        const auto missing = std::count_if(set.basins.begin(), set.basins.end(),
+                                           [](const DeflectionBasin& b) { return !b.analysed(); });
+        if (r.started && !r.interrupted && missing == 0) return true;
+        prompter.message(TFormat(TxtBatchMissing, {static_cast<int>(missing)}),
+                         Prompter::Icon::Error, Prompter::Buttons::Ok, {});
+        return false;
+    }
+    if (!o.refine || stopRequested()) return true;
+    c.total = static_cast<int>(BasinsToRefine(set).size());
+    c.refineOnly = true;
+    c.startMs = steadyClockMs();
+    return !c.refineAll(monitor, o.threads).interrupted;
+}
+
+// One line per basin: number, station, quality, RMS, the moduli and the layers left on a bound.
+void writeBasinLines(const BasinSet& set, QIODevice& out) {
+    writeLine(out, T(TxtBatchHeader));
+    for (const DeflectionBasin& b : set.basins) {
+        QString line =
+            b.numberText + u';' + b.stationText + u';' + qualityName(b.quality) + u';' +
+            (b.analysed() && b.result ? ptbr::format("%1.3f", b.result->rms) : QString());
+        const QList<BasinLayer>& layers = b.structure.layers;
+        for (const BasinLayer& l : layers) line += u';' + l.modulus.text();
+        for (int k = 0; k < layers.size(); ++k)
+            if (modulusAtBound(layers[k])) line += u';' + TFormat(TxtBatchLayerAtBound, {k + 1});
+        writeLine(out, line);
+    }
+}
+
 }  // namespace
 
 QString CurvalisBatchUsage() { return T(TxtBatchUsage); }
@@ -332,57 +399,10 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
     CountingPrompter prompter(outer);
     BatchController c(prompter, err);
     BasinSet& set = c.project();
-    if (!o.importPath.isEmpty()) {
-        bool truncated = false;
-        if (!ImportBasinCsv(o.importPath, set, prompter, &truncated)) {
-            if (prompter.shown == 0)
-                outer.message(T(TxtBatchUnrecognised) + o.importPath, Prompter::Icon::Error);
-            return 1;
-        }
-        // The window goes on with the first 300 basins; a batch that did so would report a
-        // shortened section as done.
-        if (truncated) {
-            prompter.message(TFormat(TxtBatchTooManyBasins, {kMaxBasins}), Prompter::Icon::Error,
-                             Prompter::Buttons::Ok, {});
-            return 1;
-        }
-    } else if (!OpenBasinProject(o.openPath, set, prompter)) {
-        return 1;
-    }
+    if (!loadProject(o, set, prompter, outer)) return 1;
     c.projectLoaded();
 
-    bool ok = true;
-    if (o.analyse) {
-        const QList<int> basins = BasinsToSearch(set, o.choice);
-        c.total = static_cast<int>(basins.size());
-        if (!basins.isEmpty()) {
-            // As the user would: show a basin that is about to be analysed and type the
-            // structure into it; the batch then applies it to the others.
-            if (!o.structure.isEmpty()) {
-                set.basins[basins.first()].structure = trial;
-                c.ShowBasin(basins.first());
-                c.StructureChanged();
-            }
-            BatchMonitor monitor;
-            c.startMs = steadyClockMs();
-            const RunReport r = c.runAll(o.choice, monitor, o.threads, o.refine);
-            int missing = 0;
-            for (const DeflectionBasin& b : set.basins)
-                if (!b.analysed()) ++missing;
-            if (!r.started || r.interrupted || missing > 0) {
-                prompter.message(TFormat(TxtBatchMissing, {missing}), Prompter::Icon::Error,
-                                 Prompter::Buttons::Ok, {});
-                ok = false;
-            }
-        }
-    }
-    if (o.refine && !o.analyse && !stopRequested()) {
-        c.total = static_cast<int>(BasinsToRefine(set).size());
-        c.refineOnly = true;
-        BatchMonitor monitor;
-        c.startMs = steadyClockMs();
-        if (c.refineAll(monitor, o.threads).interrupted) ok = false;
-    }
+    bool ok = runJob(o, trial, c, prompter);
     if (stopRequested()) {
         writeLine(err, T(TxtBatchStopped));
         return kInterruptedStatus;
@@ -398,20 +418,7 @@ int RunCurvalisBatch(const QStringList& args, Prompter& outer, QIODevice& out, Q
         if (stopRequested()) writeLine(err, T(TxtBatchInterruptedInCommit));
     }
 
-    writeLine(out, T(TxtBatchHeader));
-    for (const DeflectionBasin& b : set.basins) {
-        QString line =
-            b.numberText + u';' + b.stationText + u';' + qualityName(b.quality) + u';' +
-            (b.analysed() && b.result ? ptbr::format("%1.3f", b.result->rms) : QString());
-        if (!b.structure.layers.isEmpty()) {
-            const BasinStructure& s = b.structure;
-            for (const BasinLayer& l : s.layers) line += u';' + l.modulus.text();
-            for (int k = 0; k < s.layers.size(); ++k)
-                if (modulusAtBound(s.layers[k]))
-                    line += u';' + TFormat(TxtBatchLayerAtBound, {k + 1});
-        }
-        writeLine(out, line);
-    }
+    writeBasinLines(set, out);
     return ok ? 0 : 1;
 }
 
