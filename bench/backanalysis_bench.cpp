@@ -2,9 +2,9 @@
 // one core and on all cores, and a 20-basin section from a fixture.
 #include "common/prompter.h"
 #include "common/run_monitor.h"
+#include "common/worker_pool.h"
 #include "curvalis/backanalysis_run.h"
 #include "curvalis/basin_import.h"
-#include "curvalis/parallel_pool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ void OneBasin(benchmark::State& state) {
     }
     state.counters["evaluations/s"] =
         benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
-    state.counters["threads"] = threads == 0 ? ParallelPool::coreCount() : threads;
+    state.counters["threads"] = threads == 0 ? WorkerPool::coreCount() : threads;
 }
 
 void Section20(benchmark::State& state) {

@@ -2,8 +2,8 @@
 
 #include "common/prompter.h"
 #include "common/run_monitor.h"
+#include "common/worker_pool.h"
 #include "curvalis/curvalis_texts.h"
-#include "curvalis/parallel_pool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -178,6 +178,12 @@ class EvaluationsAhead {
     std::atomic<bool> m_stopped{false};
 };
 
+// The helpers stop with the walk, also when the walk throws: the pool waits for them.
+struct StopWithTheWalk {
+    EvaluationsAhead& ahead;
+    ~StopWithTheWalk() { ahead.stop(); }
+};
+
 }  // namespace
 
 bool UsableMeasurement(const BasinMeasurement& m) {
@@ -221,8 +227,9 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
     Deflections fitted{};
     BasinStructure fittedStructure;
 
-    ParallelPool pool(ctx.threads);
-    std::vector<EvaluationScratch> scratch(static_cast<size_t>(pool.size()));
+    // The passes follow each other closely: the team's threads look for the next one briefly.
+    const WorkerTeam team = WorkerPool::program().team(ctx.threads, WorkerPool::Wait::SpinFirst);
+    std::vector<EvaluationScratch> scratch(static_cast<size_t>(team.size()));
     // Thickness, Poisson's ratio and bond stay as they are for the whole search: the basin's
     // geometry is tabulated once.
     std::optional<BasinEvaluator> evaluator;
@@ -237,8 +244,9 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
         }
         if (!evaluator) evaluator.emplace(measurement, shown);
         bool improved = false;
-        EvaluationsAhead ahead(grid, *evaluator, scratch, pool.size());
+        EvaluationsAhead ahead(grid, *evaluator, scratch, team.size());
         const auto walk = [&] {
+            const StopWithTheWalk stop{ahead};
             for (int j = 0; j < grid.total; ++j) {
                 if (const RunPoll poll = PollUser(ctx); poll != RunPoll::Go) {
                     if (poll == RunPoll::Interrupt) report.outcome = SearchOutcome::Interrupted;
@@ -263,9 +271,8 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                 if (report.evaluations % 10 == 0 && ctx.view)
                     ctx.view->elapsedTime(elapsedText(RunClockMs(ctx) - startMs));
             }
-            ahead.stop();
         };
-        pool.runBeside([&](int worker) { ahead.help(worker); }, walk);
+        team.runBeside([&](int worker) { ahead.help(worker); }, walk);
         if (endSearch) break;
         ++report.passes;
         endSearch = !(improved && report.passes < kMaxPasses);

@@ -3,7 +3,6 @@
 #include "common/prompter.h"
 #include "common/run_monitor.h"
 #include "curvalis/curvalis_texts.h"
-#include "curvalis/parallel_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +84,8 @@ bool modulusAtBound(const BasinLayer& layer) {
     return e == b.lower || e == b.upper;
 }
 
-FitResult fitModuli(const FitProblem& p, ParallelPool& pool, const std::function<bool()>& keepGoing,
+FitResult fitModuli(const FitProblem& p, const WorkerTeam& team,
+                    const std::function<bool()>& keepGoing,
                     const std::function<void(const FitResult&)>& improved) {
     FitResult r;
     const BasinEvaluator& ev = *p.evaluator;
@@ -101,7 +101,7 @@ FitResult fitModuli(const FitProblem& p, ParallelPool& pool, const std::function
         e[K] = std::clamp(e[K], p.lower[K], p.upper[K]);
     }
     // One scratch per worker; the basin's geometry tables are the evaluator's, built once.
-    std::vector<EvaluationScratch> scratch(static_cast<size_t>(pool.size()));
+    std::vector<EvaluationScratch> scratch(static_cast<size_t>(team.size()));
     r.moduli = e;
     r.rms = ev.evaluate(e, r.computed, scratch[0]);
     ++r.evaluations;
@@ -128,7 +128,7 @@ FitResult fitModuli(const FitProblem& p, ParallelPool& pool, const std::function
             break;
         }
         // Jacobian of the relative residuals in log-modulus, by central differences.
-        pool.run(2 * np, [&](int j, int worker) {
+        team.run(2 * np, [&](int j, int worker) {
             Moduli m = e;
             const auto K = static_cast<size_t>(freeLayers[static_cast<size_t>(j / 2)]);
             m[K] = e[K] * std::exp(j % 2 == 0 ? kLogStep : -kLogStep);
@@ -272,7 +272,7 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
     if (!fitProblem) return report;
     const FitProblem& problem = *fitProblem;
 
-    ParallelPool pool(ctx.threads);
+    const WorkerTeam team = WorkerPool::program().team(ctx.threads, WorkerPool::Wait::SpinFirst);
     {
         Deflections c{};
         auto scratch = std::make_unique<EvaluationScratch>();
@@ -302,7 +302,7 @@ RefineReport RefineBasin(BasinSet& set, int index, BasinStructure& shown, qint64
         if (ctx.view) ctx.view->candidateAccepted(index, shown, f.computed, f.rms);
         ctx.monitor.improved();
     };
-    const FitResult fit = fitModuli(problem, pool, keepGoing, improved);
+    const FitResult fit = fitModuli(problem, team, keepGoing, improved);
     report.iterations = fit.iterations;
     report.evaluations = fit.evaluations + 1;  // and the stored moduli
 

@@ -7,6 +7,7 @@
 // Derivatives are central differences of the engine in log-modulus, the 2p solves of one Jacobian
 // run in parallel and are assembled in a fixed order, so the fit is the same on any thread count.
 
+#include "common/worker_pool.h"
 #include "curvalis/basin_evaluator.h"
 #include "curvalis/basin_set.h"
 #include "curvalis/basin_structure.h"
@@ -19,8 +20,6 @@
 #include <optional>
 
 namespace curvalis {
-
-class ParallelPool;
 
 // Plausible moduli of a layer kind (TypicalModulusRange): asphalt (and surface treatment),
 // stabilized, granular, natural soil (and subgrade).
@@ -50,7 +49,7 @@ struct FitProblem {
     Moduli lower{}, upper{};
 };
 // `keepGoing` is asked before every iteration (Tab and Esc); `improved` after every accepted step.
-FitResult fitModuli(const FitProblem& problem, ParallelPool& pool,
+FitResult fitModuli(const FitProblem& problem, const WorkerTeam& team,
                     const std::function<bool()>& keepGoing = {},
                     const std::function<void(const FitResult&)>& improved = {});
 

@@ -6,7 +6,6 @@
 #include "common/prompter.h"
 #include "common/ptbr.h"
 #include "common/run_monitor.h"
-#include "curvalis/parallel_pool.h"
 #include "curvalis/tests/engine_basin.h"
 #include "curvalis/tests/typed_project.h"
 #include "engine/layered_elastic.h"
