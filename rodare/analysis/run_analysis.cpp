@@ -3,15 +3,12 @@
 #include <QDateTime>
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <thread>
 #include <vector>
 
+#include "common/worker_pool.h"
 #include "rodare/analysis/analysis_structure.h"
 #include "rodare/project/rodare_texts.h"
 #include "rodare/analysis/damage_models.h"
@@ -52,74 +49,16 @@ bool FiniteBasins(const AnalysisResults& r) {
     return true;
 }
 
-// One helper thread for a whole run: a job given to it runs beside the caller's own, and the
-// thread waits for the next instead of a new thread being started for every month.
-class SideThread {
-  public:
-    SideThread() = default;
-    SideThread(const SideThread&) = delete;
-    SideThread& operator=(const SideThread&) = delete;
-    ~SideThread() {
-        if (!m_thread.joinable()) return;
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-
-    // Runs `side` on the helper thread and `own` on the caller's; returns when both are done.
-    void runBeside(const std::function<void()>& side, const std::function<void()>& own) {
-        if (!m_thread.joinable()) m_thread = std::thread([this] { loop(); });
-        {
-            std::lock_guard lock(m_mutex);
-            m_job = &side;
-            m_finished = false;
-            ++m_generation;
-        }
-        m_wake.notify_all();
-        own();
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [this] { return m_finished; });
-        m_job = nullptr;
-    }
-
-  private:
-    void loop() {
-        long seen = 0;
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
-            if (m_stop) return;
-            seen = m_generation;
-            const std::function<void()>* job = m_job;
-            lock.unlock();
-            (*job)();
-            lock.lock();
-            m_finished = true;
-            m_done.notify_all();
-        }
-    }
-
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_wake, m_done;
-    const std::function<void()>* m_job = nullptr;
-    long m_generation = 0;
-    bool m_finished = true;
-    bool m_stop = false;
-};
-
 // One run's engine: remembered answers, the tables of calls repeated month after month (one set
-// per thread), and, when allowed, the helper thread for the rut call.
+// for each call of a month's pair), and, when allowed, a pool thread beside the caller's.
 class RunEngine {
   public:
-    explicit RunEngine(const AnalysisOptions& o) : m_options(o) {}
+    explicit RunEngine(const AnalysisOptions& o)
+        : m_options(o), m_team(WorkerPool::program().team(o.parallel ? 2 : 1)) {}
     // `repeated`: the call's geometry comes back every month, worth its tables.
-    void run(EngineCall& call, bool repeated = false, int thread = 0) {
+    void run(EngineCall& call, bool repeated = false, int pairIndex = 0) {
         if (m_options.reuseEngineCalls) {
-            Tables& t = m_tables[static_cast<size_t>(thread)];
+            Tables& t = m_tables[static_cast<size_t>(pairIndex)];
             if (repeated)
                 m_memo.run(call, &t.caches, &t.workspace);
             else
@@ -139,7 +78,8 @@ class RunEngine {
             run(second, repeated, 1);
             return;
         }
-        m_side.runBeside([&] { run(second, repeated, 1); }, [&] { run(first, repeated, 0); });
+        EngineCall* const pair[] = {&first, &second};
+        m_team.run(2, [&](int i, int) { run(*pair[i], repeated, i); });
     }
     int engineCalls() const { return m_memo.engineCalls() + m_plainCalls; }
     int reused() const { return m_memo.reused(); }
@@ -151,9 +91,9 @@ class RunEngine {
     };
     AnalysisOptions m_options;
     EngineMemo m_memo;
-    std::array<Tables, 2> m_tables;     // [0] the caller's thread, [1] the helper's
+    std::array<Tables, 2> m_tables;     // [0] a pair's first call (or a call alone), [1] its second
     std::atomic<int> m_plainCalls = 0;  // counted from both threads of a month
-    SideThread m_side;                  // last: stopped before the tables its job uses go
+    WorkerTeam m_team;
 };
 
 struct Calibration {
@@ -515,13 +455,10 @@ bool FieldControlBasins(Project& project, AnalysisResults& results, bool paralle
         c.code = ComputeResponses(c.loads, c.layers, c.positions, c.depths, c.results, c.linearOnly,
                                   true);
     };
-    if (parallel) {
-        std::vector<std::thread> threads;
-        for (auto& c : calls) threads.emplace_back(compute, std::ref(*c));
-        for (auto& t : threads) t.join();
-    } else {
-        for (auto& c : calls) compute(*c);
-    }
+    WorkerPool::program()
+        .team(parallel ? 0 : 1)
+        .run(static_cast<int>(calls.size()),
+             [&](int i, int) { compute(*calls[static_cast<size_t>(i)]); });
     for (int j = 0; j < n; ++j) {
         for (int k = 0; k < 2; ++k) {
             const EngineCall& c = *calls[2 * j + k];
