@@ -5,10 +5,10 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "common/ptbr.h"
+#include "common/worker_pool.h"
 #include "kelo/kelo_project.h"
 #include "kelo/kelo_texts.h"
 #include "kelo/point_results.h"
@@ -163,23 +163,15 @@ int RunCalculation(KeloProject& p, RunMonitor& monitor, QString* refusal) {
 
     std::vector<RowResult> results(jobs.size());
     const std::vector<Batch> batches = BatchesOf(jobs, loads);
-    std::atomic<int> next{0}, done{0};
-    // The monitor belongs to this thread: only its own worker reports progress.
-    auto work = [&](bool reports) {
-        for (int b; (b = next.fetch_add(1)) < static_cast<int>(batches.size());) {
-            ComputeBatch(batches[static_cast<size_t>(b)], jobs, loads, layers, linearOnly, results);
-            const int finished =
-                done.fetch_add(static_cast<int>(batches[static_cast<size_t>(b)].jobs.size())) +
-                static_cast<int>(batches[static_cast<size_t>(b)].jobs.size());
-            if (reports) monitor.setValue(std::min(finished, count));
-        }
-    };
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                   static_cast<int>(batches.size()));
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work, false);
-    work(true);
-    for (auto& t : pool) t.join();
+    std::atomic<int> done{0};
+    // The monitor belongs to this thread: only its own worker, worker 0, reports progress.
+    WorkerPool::program().team(0).run(static_cast<int>(batches.size()), [&](int b, int worker) {
+        const Batch& batch = batches[static_cast<size_t>(b)];
+        ComputeBatch(batch, jobs, loads, layers, linearOnly, results);
+        const int size = static_cast<int>(batch.jobs.size());
+        const int finished = done.fetch_add(size) + size;
+        if (worker == 0) monitor.setValue(std::min(finished, count));
+    });
 
     const QByteArray rowError = T(TxtRowError).toUtf8();
     for (std::size_t i = 0; i < jobs.size(); ++i) {
