@@ -75,11 +75,9 @@ struct Evaluated {
 // sees the same values whatever the number of threads.
 class EvaluationsAhead {
   public:
-    EvaluationsAhead(const PassGrid& grid, const BasinEvaluator& evaluator,
-                     std::vector<EvaluationScratch>& scratch, int threads)
+    EvaluationsAhead(const PassGrid& grid, const BasinEvaluator& evaluator, int threads)
         : m_grid(grid),
           m_evaluator(evaluator),
-          m_scratch(scratch),
           m_whole(threads > 1 ? std::max(0, (grid.total + kChunk - 1) / kChunk - threads)
                               : (grid.total + kChunk - 1) / kChunk),
           m_chunks(m_whole +
@@ -91,11 +89,11 @@ class EvaluationsAhead {
     }
 
     // A helper thread's part: chunks until none is left or the walk has stopped.
-    void help(int worker) {
-        for (int c = claim(); c >= 0; c = claim()) evaluateChunk(c, worker);
+    void help() {
+        for (int c = claim(); c >= 0; c = claim()) evaluateChunk(c);
     }
 
-    // Candidate j's values, for the walk (worker 0), in increasing j.
+    // Candidate j's values, for the walk, in increasing j.
     const Evaluated& result(int j) {
         const int c = chunkOf(j);
         if (c > m_consumed.load(std::memory_order_relaxed)) {
@@ -111,7 +109,7 @@ class EvaluationsAhead {
             int next = m_next.load(std::memory_order_relaxed);
             if (next < m_chunks && next < c + m_ring) {
                 if (m_next.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
-                    evaluateChunk(next, 0);
+                    evaluateChunk(next);
                 continue;
             }
             ready.wait(held, std::memory_order_acquire);
@@ -151,11 +149,11 @@ class EvaluationsAhead {
         }
     }
 
-    void evaluateChunk(int c, int worker) {
+    void evaluateChunk(int c) {
         const int slot = c % m_ring;
         const int first = firstOf(c);
         const int count = std::min(firstOf(c + 1), m_grid.total) - first;
-        EvaluationScratch& s = m_scratch[static_cast<size_t>(worker)];
+        EvaluationScratch& s = ThreadScratch();
         for (int i = 0; i < count; ++i) {
             Evaluated& e = m_results[static_cast<size_t>(slot * kChunk + i)];
             e.rms = m_evaluator.evaluate(m_grid.candidate(first + i), e.computed, s);
@@ -167,7 +165,6 @@ class EvaluationsAhead {
 
     const PassGrid& m_grid;
     const BasinEvaluator& m_evaluator;
-    std::vector<EvaluationScratch>& m_scratch;
     const int m_whole;  // chunks of kChunk candidates; those after them hold kPiece
     const int m_chunks;
     const int m_ring;
@@ -185,6 +182,11 @@ struct StopWithTheWalk {
 };
 
 }  // namespace
+
+EvaluationScratch& ThreadScratch() {
+    thread_local const auto scratch = std::make_unique<EvaluationScratch>();
+    return *scratch;
+}
 
 bool UsableMeasurement(const BasinMeasurement& m) {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
@@ -229,7 +231,6 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
 
     // The passes follow each other closely: the team's threads look for the next one briefly.
     const WorkerTeam team = WorkerPool::program().team(ctx.threads, WorkerPool::Wait::SpinFirst);
-    std::vector<EvaluationScratch> scratch(static_cast<size_t>(team.size()));
     // Thickness, Poisson's ratio and bond stay as they are for the whole search: the basin's
     // geometry is tabulated once.
     std::optional<BasinEvaluator> evaluator;
@@ -244,7 +245,7 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
         }
         if (!evaluator) evaluator.emplace(measurement, shown);
         bool improved = false;
-        EvaluationsAhead ahead(grid, *evaluator, scratch, team.size());
+        EvaluationsAhead ahead(grid, *evaluator, team.size());
         const auto walk = [&] {
             const StopWithTheWalk stop{ahead};
             for (int j = 0; j < grid.total; ++j) {
@@ -272,7 +273,7 @@ SearchReport BackAnalyseBasin(BasinSet& set, int index, BasinStructure& shown, q
                     ctx.view->elapsedTime(elapsedText(RunClockMs(ctx) - startMs));
             }
         };
-        team.runBeside([&](int worker) { ahead.help(worker); }, walk);
+        team.runBeside([&](int) { ahead.help(); }, walk);
         if (endSearch) break;
         ++report.passes;
         endSearch = !(improved && report.passes < kMaxPasses);

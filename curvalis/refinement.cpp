@@ -100,10 +100,10 @@ FitResult fitModuli(const FitProblem& p, const WorkerTeam& team,
         freeLayers.push_back(k);
         e[K] = std::clamp(e[K], p.lower[K], p.upper[K]);
     }
-    // One scratch per worker; the basin's geometry tables are the evaluator's, built once.
-    std::vector<EvaluationScratch> scratch(static_cast<size_t>(team.size()));
+    // The basin's geometry tables are the evaluator's, built once; each thread evaluates in its
+    // own scratch.
     r.moduli = e;
-    r.rms = ev.evaluate(e, r.computed, scratch[0]);
+    r.rms = ev.evaluate(e, r.computed, ThreadScratch());
     ++r.evaluations;
     const int np = static_cast<int>(freeLayers.size());
     if (np == 0 || !std::isfinite(r.rms)) return r;
@@ -128,12 +128,11 @@ FitResult fitModuli(const FitProblem& p, const WorkerTeam& team,
             break;
         }
         // Jacobian of the relative residuals in log-modulus, by central differences.
-        team.run(2 * np, [&](int j, int worker) {
+        team.run(2 * np, [&](int j, int) {
             Moduli m = e;
             const auto K = static_cast<size_t>(freeLayers[static_cast<size_t>(j / 2)]);
             m[K] = e[K] * std::exp(j % 2 == 0 ? kLogStep : -kLogStep);
-            (void)ev.evaluate(m, shifted[static_cast<size_t>(j)],
-                              scratch[static_cast<size_t>(worker)]);
+            (void)ev.evaluate(m, shifted[static_cast<size_t>(j)], ThreadScratch());
         });
         r.evaluations += 2 * np;
         ++r.iterations;
@@ -209,7 +208,7 @@ FitResult fitModuli(const FitProblem& p, const WorkerTeam& team,
                 break;
             }
             Deflections c{};
-            const double rms = ev.evaluate(next, c, scratch[0]);
+            const double rms = ev.evaluate(next, c, ThreadScratch());
             ++r.evaluations;
             if (rms < r.rms) {
                 accepted = true;
