@@ -1,7 +1,7 @@
 #include "common/worker_pool.h"
 
 #include <algorithm>
-#include <system_error>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -58,16 +58,23 @@ bool WorkerPool::claim() { return !m_inUse.exchange(true, std::memory_order_acqu
 void WorkerPool::start(int workers, Wait wait, int count, const Job& job, bool once) {
     {
         std::lock_guard lock(m_mutex);
-        while (static_cast<int>(m_threads.size()) < workers - 1) {
-            auto t = std::make_unique<Thread>();
-            Thread& self = *t;
-            const int worker = static_cast<int>(m_threads.size()) + 1;
+        // When the system has no more threads or memory to give, the run makes do with fewer.
+        try {
+            m_threads.reserve(static_cast<size_t>(workers - 1));
+        } catch (const std::bad_alloc&) {
+        }
+        while (static_cast<int>(m_threads.size()) < workers - 1 &&
+               m_threads.size() < m_threads.capacity()) {
+            std::unique_ptr<Thread> t;
             try {
+                t = std::make_unique<Thread>();
+                const int worker = static_cast<int>(m_threads.size()) + 1;
+                Thread& self = *t;
                 t->thread = std::thread([this, worker, &self] { work(worker, self); });
-            } catch (const std::system_error&) {
-                break;  // the system has no more threads to give: the run makes do with fewer
+            } catch (const std::exception&) {
+                break;
             }
-            m_threads.push_back(std::move(t));
+            m_threads.push_back(std::move(t));  // within the capacity reserved
         }
         m_job = &job;
         m_count = count;
