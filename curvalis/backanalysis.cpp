@@ -183,11 +183,6 @@ struct StopWithTheWalk {
 
 }  // namespace
 
-EvaluationScratch& ThreadScratch() {
-    thread_local const auto scratch = std::make_unique<EvaluationScratch>();
-    return *scratch;
-}
-
 bool UsableMeasurement(const BasinMeasurement& m) {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
     return positive(m.loadKgf) && positive(m.plateRadiusCm) && m.sensorCount > 0 &&

@@ -41,11 +41,6 @@ struct PassGrid {
 };
 PassGrid makePassGrid(const BasinStructure& structure, double bestError);
 
-// The calling thread's storage for evaluations, kept as long as the thread. The worker pool's
-// threads live as long as the program: storage made for every basin and freed by another thread
-// left each of their heaps a few megabytes larger after every basin.
-EvaluationScratch& ThreadScratch();
-
 enum class SearchOutcome { Completed, Interrupted, Rejected };
 
 struct SearchReport {

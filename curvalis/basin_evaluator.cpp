@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace curvalis {
 
@@ -106,6 +107,11 @@ double BasinEvaluator::finish(Deflections& out, const ResponseGrid& grid) const 
     for (int i = 0; i < m_measurement.sensorCount; ++i)
         out[static_cast<size_t>(i)] = grid.at[0][static_cast<size_t>(i)].uZ * 10000.0;
     return rmsError(m_measurement, out.data());
+}
+
+EvaluationScratch& ThreadScratch() {
+    thread_local const auto scratch = std::make_unique<EvaluationScratch>();
+    return *scratch;
 }
 
 }  // namespace curvalis

@@ -39,6 +39,11 @@ struct EvaluationScratch {
     int sharedUses = 0;          // evaluations with the evaluator's own tables
 };
 
+// The calling thread's storage for evaluations, kept as long as the thread. The worker pool's
+// threads live as long as the program: storage made for every basin and freed by another thread
+// left each of their heaps a few megabytes larger after every basin.
+EvaluationScratch& ThreadScratch();
+
 class BasinEvaluator {
   public:
     // Thickness, Poisson's ratio and bond are taken from `structure` once; only the moduli vary.
