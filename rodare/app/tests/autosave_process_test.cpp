@@ -118,6 +118,16 @@ class User {
         m_env.insert(QStringLiteral("TMPDIR"), m_dir.path());
         m_env.insert(QStringLiteral("DISPLAY"), display);
         m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // In the sanitizer build, a real window program meets faults of the system's libraries
+        // that the in-process tests do not load: the X keyboard library reads its key names with
+        // strndup past their end (the strict string check stops the start), and at exit D-Bus
+        // and the unloaded plugins leave blocks the leak check reports. Both are off for them.
+        if (QString asan = m_env.value(QStringLiteral("ASAN_OPTIONS")); !asan.isEmpty())
+            m_env.insert(
+                QStringLiteral("ASAN_OPTIONS"),
+                asan.replace(QStringLiteral("strict_string_checks=1"),
+                             QStringLiteral("strict_string_checks=0"))
+                    .replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0")));
         EXPECT_TRUE(QDir().mkpath(libraryFolder()));
         EXPECT_TRUE(CopyMasterLibrary(libraryFolder()));
         EXPECT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("config/TRIVEL"))));
