@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/engineering_rules.h"
+
 namespace curvalis {
 
 namespace {
@@ -42,8 +44,7 @@ BasinEvaluator::BasinEvaluator(const BasinMeasurement& measurement, const BasinS
     const double pi = std::acos(-1.0);
     const double r = m_measurement.plateRadiusCm;
     m_loads.count = 1;
-    // kgf/cm² taken as 0,1 MPa.
-    m_loads.pressure = m_measurement.loadKgf / (pi * r * r) * 0.1;
+    m_loads.pressure = m_measurement.loadKgf / (pi * r * r) * rules::MPaPerKgfPerCm2;
     m_loads.radius = r;
     m_loads.load[0] = {0, 0};
 

@@ -10,7 +10,8 @@ namespace kelo {
 
 const std::array<LoadPreset, kLoadTypeCount>& LoadPresets() {
     static const std::array<LoadPreset, kLoadTypeCount> presets{{
-        {StandardAxle, 8.2, 2, 0.56, 32.4, 0},
+        {StandardAxle, rules::StandardAxleLoadT, rules::StandardAxleWheelsPerSide,
+         rules::StandardAxleTyrePressureMPa, rules::StandardAxleDualSpacingCm, 0},
         {SingleAxle, 6.0, 1, 0.8, 0, 0},
         {TwoSingleSteering, 12.0, 2, 0.8, 0, 120},
         {DualAxle, 10.0, 2, 0.8, 32.4, 0},

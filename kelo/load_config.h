@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/engineering_rules.h"
 #include "engine/layered_elastic.h"
 
 namespace kelo {
@@ -35,7 +36,7 @@ struct LoadPreset {
 };
 
 constexpr int kLoadTypeCount = 10;
-constexpr double kDefaultTrack = 181.0;
+constexpr double kDefaultTrack = rules::AxleTrackCm;
 // The remembered list index of a fresh project: choosing entry 0 then marks no change.
 constexpr int kFreshListIndex = 100;
 
@@ -46,10 +47,10 @@ int ListIndexOfType(std::int32_t type);
 
 struct LoadConfiguration {
     std::int32_t type = StandardAxle;
-    double axleLoad = 8.2;         // t, whole axle group
-    double area = 0;               // cm², one wheel
-    double wheelSpacing = 32.4;    // Tx
-    double axleSpacing = 0;        // Ty
+    double axleLoad = rules::StandardAxleLoadT;              // t, whole axle group
+    double area = 0;                                         // cm², one wheel
+    double wheelSpacing = rules::StandardAxleDualSpacingCm;  // Tx
+    double axleSpacing = 0;                                  // Ty
     LoadSet loads{};               // count = wheels per side; pressure, radius, centres
     double track = kDefaultTrack;  // Lx, "Bitola"
     std::int32_t fullAxle = 0;     // 1 = both sides loaded

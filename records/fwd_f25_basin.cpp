@@ -6,6 +6,7 @@
 
 #include "common/ptbr.h"
 #include "common/text_table.h"
+#include "engine/engineering_rules.h"
 
 namespace records {
 
@@ -119,7 +120,8 @@ QString F25MetresText(const F25Estaca& e) {
 double F25PlateLoadKgf(double pressureKPa, double plateRadiusMm) {
     // kPa × mm² is 10⁻³ N.
     const double newtons = pressureKPa * std::numbers::pi * plateRadiusMm * plateRadiusMm / 1000.0;
-    return newtons / F25NewtonsPerKgf;
+    // The plate's true load, not the 10 N of a kgf that pressures are worked out with.
+    return newtons / rules::StandardGravityNewtonsPerKgf;
 }
 
 F25Basin F25StationBasin(const F25Survey& survey, qsizetype station, const F25DropChoice& choice) {

@@ -13,8 +13,6 @@
 
 namespace records {
 
-// Newtons in one kilogram-force: standard gravity, exact by definition.
-inline constexpr double F25NewtonsPerKgf = 9.80665;
 inline constexpr double F25EstacaMetres = 20.0;
 // The drops of a station whose load is farther than this from their median take no part in the
 // mean, in per cent of the median.
@@ -49,7 +47,8 @@ std::optional<F25Estaca> F25EstacaOf(double chainageM);
 QString F25EstacaText(const F25Estaca& e);
 QString F25MetresText(const F25Estaca& e);
 
-// Load on the plate, kgf: pressure (kPa) × π r² (r in mm) in N over F25NewtonsPerKgf.
+// Load on the plate, kgf: pressure (kPa) × π r² (r in mm) in N over standard gravity
+// (rules::StandardGravityNewtonsPerKgf).
 double F25PlateLoadKgf(double pressureKPa, double plateRadiusMm);
 
 struct F25DropChoice {

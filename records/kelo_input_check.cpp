@@ -11,7 +11,6 @@ namespace records {
 namespace {
 
 constexpr std::int32_t kLinearModel = 9984;
-constexpr double kDefaultTrack = 181.0;  // what a file before version 2420 is read with
 
 bool LoadIsValid(const KeloCheckedLoad& l) {
     const auto finite = [](double v) { return std::isfinite(v); };
@@ -32,8 +31,9 @@ KeloProblem LayerFault(KeloFault fault, int index) { return {.fault = fault, .la
 }  // namespace
 
 double KeloContactArea(double axleLoad, int wheelsPerSide, double pressure) {
-    const double wheelLoad = wheelsPerSide > 0 ? axleLoad / wheelsPerSide / 2.0 : 0.0;
-    return pressure > 0 ? wheelLoad / pressure * 100.0 : 0.0;
+    return wheelsPerSide > 0 && pressure > 0
+               ? rules::WheelContactAreaCm2(axleLoad, wheelsPerSide, pressure)
+               : 0.0;
 }
 
 LayerList KeloEngineLayers(const QVector<QStringList>& rows) {
@@ -110,7 +110,8 @@ KeloProblem FindKeloFileProblem(const KeloFileRecord& f) {
                          .axleLoad = l.axleLoad,
                          .wheelSpacing = l.wheelSpacing,
                          .axleSpacing = l.axleSpacing,
-                         .track = f.version == KeloFileVersion ? l.track : kDefaultTrack,
+                         // A file before version 2420 has no track: it is read with the usual.
+                         .track = f.version == KeloFileVersion ? l.track : rules::AxleTrackCm,
                          .wheelsPerSide = static_cast<int>(l.wheels.size()),
                          .fullAxle = f.version == KeloFileVersion && l.fullAxle != 0};
     load.radius =

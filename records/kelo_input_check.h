@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "engine/engineering_rules.h"
 #include "engine/layered_elastic.h"
 #include "records/kelo_file_record.h"
 

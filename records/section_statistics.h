@@ -6,18 +6,16 @@
 // Standard deviations are sample deviations (divisor n − 1; a single value has none). The
 // characteristic deflection is the mean of the centre deflections, each first brought linearly
 // to the reference load, plus one sample standard deviation.
+//
+// The loads: a section's characteristic deflection is given at rules::FwdStandardLoadKgf, the
+// design program's standard load, which its import of a back-analysed section has always used; a
+// survey's centre deflections are compared along the road at rules::FwdSurveyReferenceLoadKgf,
+// unless the user chooses another.
 
 #include <span>
 #include <vector>
 
 namespace records {
-
-// The load a survey's centre deflections are compared at along the road (to find its sections),
-// kgf, unless the user chooses another.
-inline constexpr double SurveyReferenceLoadKgf = 4100;
-// The load a section's characteristic deflection is given at, kgf: the design program's standard
-// load, which its import of a back-analysed section has always used.
-inline constexpr double SectionStatisticsLoadKgf = 4000;
 
 // A centre deflection brought linearly to `referenceLoadKgf`: d · reference / load. A load that
 // is not positive leaves the deflection as measured (a ".bac" line with a blank load is read so).

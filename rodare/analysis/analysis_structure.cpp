@@ -56,11 +56,11 @@ bool LinearOnly(const LayerList& layers) {
 
 LoadSet StandardDualWheel() {
     LoadSet s;
-    s.count = 2;
-    s.pressure = 0.56;
-    s.radius = 10.794635;
-    s.load[0] = {-16.2, 0};
-    s.load[1] = {16.2, 0};
+    s.count = rules::StandardAxleWheelsPerSide;
+    s.pressure = rules::StandardAxleTyrePressureMPa;
+    s.radius = rules::StandardAxleContactRadiusCm;
+    s.load[0] = {-rules::StandardAxleDualSpacingCm / 2, 0};
+    s.load[1] = {rules::StandardAxleDualSpacingCm / 2, 0};
     return s;
 }
 
@@ -93,7 +93,7 @@ PositionList RutPositions() {
     PositionList p;
     p.count = 2;
     p.point[0] = {0, 0};
-    p.point[1] = {16.2, 0};
+    p.point[1] = {rules::StandardAxleDualSpacingCm / 2, 0};
     return p;
 }
 

@@ -3,6 +3,7 @@
 // standard dual wheel, the fatigue and rut points, and the overburden stress of each layer.
 // Lengths cm, stresses MPa.
 
+#include "engine/engineering_rules.h"
 #include "engine/layered_elastic.h"
 #include "rodare/project/project.h"
 
@@ -25,7 +26,7 @@ LayerList CopyLayersForEngine(Project& project);
 // Whether none of the engine's layers is stress-dependent.
 bool LinearOnly(const LayerList& layers);
 
-// Two wheels 32,4 cm apart, radius 10,794635 cm, 0,56 MPa.
+// The standard axle's dual wheel, centred on x = 0.
 LoadSet StandardDualWheel();
 
 // 10 positions from midway between the wheels to just outside the outer wheel, at y = 0.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/worker_pool.h"
+#include "engine/engineering_rules.h"
 #include "rodare/analysis/analysis_structure.h"
 #include "rodare/project/rodare_texts.h"
 #include "rodare/analysis/damage_models.h"
@@ -407,16 +408,16 @@ bool FieldControlBasins(Project& project, AnalysisResults& results, bool paralle
 
     LoadSet benkelman;
     benkelman.count = 4;
-    benkelman.radius = 10.8;
-    benkelman.pressure = 0.56;
-    benkelman.load[0] = {-16.2, 0};
-    benkelman.load[1] = {16.2, 0};
+    benkelman.radius = rules::BenkelmanContactRadiusCm;
+    benkelman.pressure = rules::StandardAxleTyrePressureMPa;
+    benkelman.load[0] = {-rules::StandardAxleDualSpacingCm / 2, 0};
+    benkelman.load[1] = {rules::StandardAxleDualSpacingCm / 2, 0};
     benkelman.load[2] = {164.8, 0};
     benkelman.load[3] = {200.2, 0};
     LoadSet fwd;
     fwd.count = 1;
-    fwd.radius = 15;
-    fwd.pressure = 4 / std::numbers::pi / (15.0 * 15.0) * 100;
+    fwd.radius = rules::FwdPlateRadiusCm;
+    fwd.pressure = rules::FwdStandardPressureMPa;
     fwd.load[0] = {0, 0};
     PositionList positions;
     positions.count = BasinPoints;

@@ -7,6 +7,7 @@
 
 #include "common/prompter.h"
 #include "common/ptbr.h"
+#include "engine/engineering_rules.h"
 #include "grid/grid_messages.h"
 #include "rodare/analysis/traffic_laws.h"
 
@@ -15,7 +16,7 @@ namespace rodare {
 namespace {
 
 constexpr double kDefaultAxleFactor = 100.0;
-constexpr double kDefaultLoad = 8.2;
+constexpr double kDefaultLoad = rules::StandardAxleLoadT;
 constexpr double kInsertedAxleFactor = 10.0;
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "common/prompter.h"
+#include "engine/engineering_rules.h"
 #include "records/basin_project_record.h"
 #include "records/basin_texts.h"
 #include "records/section_statistics.h"
@@ -28,7 +29,7 @@ constexpr int BackAnalysisFileVersion = records::BasinFileVersion;
 constexpr int BackAnalysisMaxBasins = records::BasinFileMaxBasins;
 constexpr int BackAnalysisMaxLayers = 8;
 // Load the deflections are brought to, kgf.
-constexpr double BackAnalysisStandardLoad = records::SectionStatisticsLoadKgf;
+constexpr double BackAnalysisStandardLoad = rules::FwdStandardLoadKgf;
 // Coefficient of variation above which the user is asked whether to go on.
 constexpr double BackAnalysisMaxVariation = 0.3;
 

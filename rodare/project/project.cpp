@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engineering_rules.h"
+
 namespace rodare {
 
 void ClearLayerSlot(PavementLayer& layer) { layer = PavementLayer{}; }
@@ -10,7 +12,7 @@ void ClearLayerSlot(Project& project, int slot) { ClearLayerSlot(project.layers[
 
 AxleMix DefaultAxleMix() {
     AxleMix mix{};
-    mix[0] = {AxleSingleDual, 8.2, 100};
+    mix[0] = {AxleSingleDual, rules::StandardAxleLoadT, 100};
     return mix;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/engineering_rules.h"
 #include "rodare/project/ids.h"
 
 namespace rodare {
@@ -63,12 +64,14 @@ using AxleMix = std::array<AxleMixEntry, AxleRows>;
 
 // The standard axle; not stored with the project, reset for each new project.
 struct LoadDefinition {
-    double axleLoad = 8.2;  // t
-    int wheelsPerSide = 2;
-    double tyrePressure = 0.56;  // MPa
-    double wheelSpacing = 32.4;  // cm, between the dual wheels
-    // cm²: one wheel's share of the axle load over the tyre pressure (t → kN/10 → ×100 for cm²)
-    double contactArea() const { return axleLoad / wheelsPerSide / 2 / tyrePressure * 100; }
+    double axleLoad = rules::StandardAxleLoadT;  // t
+    int wheelsPerSide = rules::StandardAxleWheelsPerSide;
+    double tyrePressure = rules::StandardAxleTyrePressureMPa;  // MPa
+    double wheelSpacing = rules::StandardAxleDualSpacingCm;    // cm, between the dual wheels
+    // cm²: one wheel's share of the axle load over the tyre pressure
+    double contactArea() const {
+        return rules::WheelContactAreaCm2(axleLoad, wheelsPerSide, tyrePressure);
+    }
     double contactRadius() const;  // cm
     bool operator==(const LoadDefinition&) const = default;
 };
