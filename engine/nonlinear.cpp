@@ -3,15 +3,16 @@
 #include <memory>
 #include <new>
 
+#include "engine/engineering_rules.h"
 #include "engine/geometry_cache.h"
 #include "engine/layered_elastic.h"
 
 namespace {
 
-constexpr int kIterations = 4;          // fixed: no convergence test
-constexpr double kFirstFloor = 0.0021;  // MPa, first estimate
-constexpr double kFloor = 0.005;        // MPa, later updates
-constexpr double kOverburden = 1e-4;    // MPa per (g/cm3 x cm)
+constexpr int kIterations = 4;                           // fixed: no convergence test
+constexpr double kFirstFloor = 0.0021;                   // MPa, first estimate
+constexpr double kFloor = 0.005;                         // MPa, later updates
+constexpr double kOverburden = rules::MPaPerGramPerCm2;  // MPa per (g/cm3 x cm)
 
 // The iteration and final solve over `solve(loads, layers, positions, depths, results, iteration)`
 // (iteration: a solve of the iteration's own geometry).

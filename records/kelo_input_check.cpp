@@ -45,7 +45,9 @@ LayerList KeloEngineLayers(const QVector<QStringList>& rows) {
         ElasticLayer& l = list.layer[static_cast<size_t>(i)];
         const bool nonLinear = t.value(2) == KeloNonLinearText;
         l.modelCode = nonLinear ? kStressDependentModel : kLinearModel;
-        l.thickness = nonLinear && i == list.count - 1 ? KeloNonLinearSubgradeThickness : number(0);
+        // Whatever its text, a stress-dependent subgrade is calculated with the shared thickness.
+        l.thickness = nonLinear && i == list.count - 1 ? rules::StressDependentSubgradeThicknessCm
+                                                       : number(0);
         l.density = number(1);
         l.modulus = number(3);
         l.k1 = number(4);

@@ -15,8 +15,6 @@ namespace records {
 
 // The behaviour text of a stress-dependent layer.
 inline const QString KeloNonLinearText = QStringLiteral("NÃO LINEAR");
-// A stress-dependent subgrade is calculated with this thickness, whatever its text.
-inline constexpr double KeloNonLinearSubgradeThickness = 50.0;
 
 enum class KeloFault {
     None,

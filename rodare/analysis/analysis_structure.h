@@ -9,9 +9,6 @@
 
 namespace rodare {
 
-// The analysed subgrade of the non-linear model is 50 cm thick wherever the engine sees it.
-constexpr double NonLinearSubgradeThickness = 50;
-
 // Whether block 0 of the layer is a laboratory fatigue curve (type 12000).
 bool HasFatigueCurve(const PavementLayer& layer);
 // A surface-treatment top layer with no fatigue curve in any layer between it and the subgrade:
@@ -20,8 +17,8 @@ bool IsSurfaceTreatmentWithoutFatigue(const Project& project);
 // Some layer in use has the sigmoidal model 9993.
 bool HasSigmoidalLayer(const Project& project);
 
-// Applies the 50 cm rule to the project's subgrade (when it is non-linear) and copies the layers
-// in use into engine records, contact as bond.
+// Applies rules::StressDependentSubgradeThicknessCm to the project's subgrade (when it is
+// non-linear) and copies the layers in use into engine records, contact as bond.
 LayerList CopyLayersForEngine(Project& project);
 // Whether none of the engine's layers is stress-dependent.
 bool LinearOnly(const LayerList& layers);
