@@ -1,6 +1,7 @@
 #include "curvalis/basin_structure.h"
 
 #include "curvalis/curvalis_texts.h"
+#include "engine/engineering_rules.h"
 #include "records/basin_texts.h"
 
 namespace curvalis {
@@ -118,10 +119,12 @@ QString structureProblems(const BasinStructure& structure) {
     for (qsizetype k = 0; k < n; ++k) {
         const auto& l = structure.layers[k];
         const double h = l.thickness.value();
-        if (k < n - 1 && (h <= 0 || h > 75)) out += T(TxtThicknessRange);
+        if (k < n - 1 && (h <= 0 || h > rules::LayerMaxThicknessCm)) out += T(TxtThicknessRange);
         if (l.modulus.value() <= 0) out += T(TxtInvalidModulus);
         const double nu = l.poisson.value();
-        if (nu < 0.05 || nu > 0.499) out += T(TxtPoissonRange);
+        // Both bounds taken, where the stress tool refuses them: a structure on a bound has
+        // always been back-analysed, and saved projects hold such structures.
+        if (nu < rules::PoissonMin || nu > rules::PoissonCalculationMax) out += T(TxtPoissonRange);
     }
     return out;
 }

@@ -69,17 +69,23 @@ KeloProblem FindKeloLayerProblem(const LayerList& layers, const KeloCheckedLoad&
         // Written as "not inside", so that a value that is not a number fails as well.
         if (!stressDependent && !(l.modulus > 0 && std::isfinite(l.modulus)))
             return LayerFault(KeloFault::Modulus, i);
-        if (!last && !(l.thickness > 0 && l.thickness <= 75))
+        if (!last && !(l.thickness > 0 && l.thickness <= rules::LayerMaxThicknessCm))
             return LayerFault(KeloFault::Thickness, i);
         // The subgrade is the half-space below the others: any thickness a layer can have.
         if (last && !(l.thickness >= 0 && std::isfinite(l.thickness)))
             return LayerFault(KeloFault::SubgradeThickness, i);
         if (!(l.bond >= 0 && l.bond <= 1)) return LayerFault(KeloFault::Bond, i);
-        if (!(l.poisson > 0.05 && l.poisson < 0.499)) return LayerFault(KeloFault::Poisson, i);
+        // Both bounds refused (the back-analysis takes them): every file made for the stress
+        // tool, the design program's hand-over among them, is held to exactly this.
+        if (!(l.poisson > rules::PoissonMin && l.poisson < rules::PoissonCalculationMax))
+            return LayerFault(KeloFault::Poisson, i);
         if (stressDependent && !(l.k1 > 0 && std::isfinite(l.k1) && std::isfinite(l.k2) &&
                                  std::isfinite(l.k3) && std::isfinite(l.k4)))
             return LayerFault(KeloFault::Modulus, i);
-        if (!(l.density > 0 && l.density < 4)) return LayerFault(KeloFault::Density, i);
+        // The bound itself refused; the design program's own check takes it, and hands over
+        // only what passes here.
+        if (!(l.density > 0 && l.density < rules::DensityMaxGPerCm3))
+            return LayerFault(KeloFault::Density, i);
         if (!loadOk) return LayerFault(KeloFault::Load, i);
     }
     return {};

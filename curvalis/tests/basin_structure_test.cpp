@@ -2,9 +2,14 @@
 #include "curvalis/tests/typed_project.h"
 
 #include "common/prompter.h"
+#include "common/ptbr.h"
 #include "curvalis/backanalysis.h"
+#include "curvalis/curvalis_texts.h"
+#include "engine/engineering_rules.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace curvalis;
 using namespace curvalistest;
@@ -116,4 +121,36 @@ TEST(curvalisBasinStructure, SubgradeIsExemptFromTheThicknessCheckAndMessagesRep
     s.layers[1].modulus = Cell(QStringLiteral(""));
     EXPECT_EQ(structureProblems(s),
               QStringLiteral("Módulo de Resiliência Inválido.\r\n").repeated(2));
+}
+
+// The back-analysis's edges are the shared rules, to the last bit, each bound itself taken; and
+// its messages state them.
+TEST(curvalisBasinStructure, EdgesAreTheSharedRulesAndTheMessagesStateThem) {
+    const auto below = [](double v) { return std::nextafter(v, -HUGE_VAL); };
+    const auto above = [](double v) { return std::nextafter(v, HUGE_VAL); };
+    const auto number = [](double v) {
+        return records::EnteredNumber::Typed(QString::number(v, 'g', 17), v);
+    };
+    struct Case {
+        const char* what;
+        double thickness, poisson;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"thickness on its bound", rules::LayerMaxThicknessCm, 0.30, true},
+        {"thickness above it", above(rules::LayerMaxThicknessCm), 0.30, false},
+        {"Poisson on its lower bound", 10, rules::PoissonMin, true},
+        {"Poisson below it", 10, below(rules::PoissonMin), false},
+        {"Poisson on its upper bound", 10, rules::PoissonCalculationMax, true},
+        {"Poisson above it", 10, above(rules::PoissonCalculationMax), false},
+    };
+    for (const Case& c : cases) {
+        BasinStructure s = defaultStructure();
+        s.layers[0].thickness = number(c.thickness);
+        s.layers[0].poisson = number(c.poisson);
+        EXPECT_EQ(structureProblems(s).isEmpty(), c.ok) << c.what;
+    }
+    EXPECT_TRUE(T(TxtThicknessRange).contains(ptbr::format("%1.1f]", rules::LayerMaxThicknessCm)));
+    EXPECT_TRUE(T(TxtPoissonRange).contains(ptbr::format("[%1.2f", rules::PoissonMin)));
+    EXPECT_TRUE(T(TxtPoissonRange).contains(ptbr::format("%1.3f]", rules::PoissonCalculationMax)));
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
+#include "common/ptbr.h"
+#include "engine/engineering_rules.h"
 #include "kelo/kelo_texts.h"
 
 using namespace kelo;
@@ -124,4 +127,38 @@ TEST(kelo_Validation, FirstFailureInLayerOrderWins) {
     EXPECT_EQ(ValidateKeloInput(in.layers, in.cfg), TxtCheckLoad);
     in.cfg.loads.pressure = 0.56;
     EXPECT_EQ(ValidateKeloInput(in.layers, in.cfg), TxtThicknessLimits);
+}
+
+// Kelo's edges are the shared rules, to the last bit: both Poisson bounds and the density bound
+// refused, the thickness bound taken; and its messages state those numbers.
+TEST(kelo_Validation, EdgesAreTheSharedRulesAndTheMessagesStateThem) {
+    const auto below = [](double v) { return std::nextafter(v, -HUGE_VAL); };
+    const auto above = [](double v) { return std::nextafter(v, HUGE_VAL); };
+    struct Case {
+        const char* what;
+        double thickness, poisson, density;
+        int expected;
+    };
+    const Case cases[] = {
+        {"thickness on its bound", rules::LayerMaxThicknessCm, 0.35, 1.6, 0},
+        {"thickness above it", above(rules::LayerMaxThicknessCm), 0.35, 1.6, TxtThicknessLimits},
+        {"Poisson on its lower bound", 20, rules::PoissonMin, 1.6, TxtPoissonLimits},
+        {"Poisson above it", 20, above(rules::PoissonMin), 1.6, 0},
+        {"Poisson on its upper bound", 20, rules::PoissonCalculationMax, 1.6, TxtPoissonLimits},
+        {"Poisson below it", 20, below(rules::PoissonCalculationMax), 1.6, 0},
+        {"density on its bound", 20, 0.35, rules::DensityMaxGPerCm3, TxtDensityLimits},
+        {"density below it", 20, 0.35, below(rules::DensityMaxGPerCm3), 0},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        ElasticLayer& l = in.layers.layer[2];
+        l.thickness = c.thickness;
+        l.poisson = c.poisson;
+        l.density = c.density;
+        EXPECT_EQ(ValidateKeloInput(in.layers, in.cfg), c.expected) << c.what;
+    }
+    EXPECT_TRUE(T(TxtThicknessLimits).contains(ptbr::format("%1.1f]", rules::LayerMaxThicknessCm)));
+    EXPECT_TRUE(T(TxtPoissonLimits).contains(ptbr::format("[%1.2f", rules::PoissonMin)));
+    EXPECT_TRUE(T(TxtPoissonLimits).contains(ptbr::format("%1.3f]", rules::PoissonCalculationMax)));
+    EXPECT_TRUE(T(TxtDensityLimits).contains(ptbr::format("%1.1f[", rules::DensityMaxGPerCm3)));
 }

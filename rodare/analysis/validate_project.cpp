@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ptbr.h"
+#include "engine/engineering_rules.h"
 #include "rodare/project/layer_parameters.h"
 #include "rodare/project/rodare_texts.h"
 
@@ -47,7 +48,8 @@ bool ThicknessRange(int family, Range& r) {
             r = {0, 50};
             return true;
         case FamilyExistingLayer:
-            r = {5, 75};
+            // Measured, not designed: only the calculation's limit bounds it from above.
+            r = {5, rules::LayerMaxThicknessCm};
             return true;
         default:
             return false;
@@ -127,7 +129,9 @@ ProjectCheck CheckProject(const Project& p) {
             !(L.k1 > 0 && L.k1 <= 30000 && L.k2 > 0 && L.k1 >= L.k2))
             out.add(number, TextCheckModulus);
         if (L.modulusModel == ModulusNonLinear && !(L.k1 > 0)) out.add(number, TextCheckModulus);
-        if (newPavement && !(L.density > 0 && L.density <= 4)) out.add(number, TextCheckDensity);
+        // 4 itself taken, where the stress tool refuses it: the hand-over checks that again.
+        if (newPavement && !(L.density > 0 && L.density <= rules::DensityMaxGPerCm3))
+            out.add(number, TextCheckDensity);
 
         Range r;
         const bool onStabilized = i + 1 < n && IsStabilized(p.layers[i + 1].family);
@@ -157,7 +161,10 @@ ProjectCheck CheckProject(const Project& p) {
         const PerformanceModel& b1 = L.models[1];
         if (b1.modelType == ModelPermanentDeformation && !(b1.number(ParamCoefK1) > 0))
             out.add(number, TextRutModelProblem);
-        if (!(L.poisson >= 0.05 && L.poisson < 0.50)) out.add(number, TextCheckPoisson);
+        // The range of the design materials, wider than the stress tool's calculation limit:
+        // the hand-over to the stress tool checks its own bounds again and names them.
+        if (!(L.poisson >= rules::PoissonMin && L.poisson < rules::PoissonDesignMax))
+            out.add(number, TextCheckPoisson);
         if (IsStabilized(L.family)) {
             if (!(L.properties.number(ParamTensileStrength) > 0))
                 out.add(number, TextCheckTensileStrength);

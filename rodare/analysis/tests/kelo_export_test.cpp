@@ -10,7 +10,10 @@
 
 #include "analysis_fixture.h"
 #include "common/archive.h"
+#include "common/ptbr.h"
 #include "common/testing/test_environment.h"
+#include "engine/engineering_rules.h"
+#include "rodare/project/rodare_texts.h"
 
 using namespace rodare;
 using namespace rodare::testing;
@@ -228,4 +231,15 @@ TEST(rodare_KeloExport, WhatKeloWouldRefuseIsNotExportedAndIsNamed) {
         EXPECT_EQ(prompter.shown.back().icon, Prompter::Icon::Warning);
         EXPECT_TRUE(prompter.started.isEmpty());
     }
+}
+
+// The hand-over's messages state Kelo's own bounds, the shared rules.
+TEST(rodare_KeloExport, TheMessagesStateKelosBounds) {
+    const QString poisson = ProgramText(TextKeloRefusesPoisson);
+    EXPECT_TRUE(poisson.contains(ptbr::format("]%1.2f", rules::PoissonMin)));
+    EXPECT_TRUE(poisson.contains(ptbr::format("%1.3f[", rules::PoissonCalculationMax)));
+    EXPECT_TRUE(ProgramText(TextKeloRefusesThickness)
+                    .contains(ptbr::format("%1.1f]", rules::LayerMaxThicknessCm)));
+    EXPECT_TRUE(ProgramText(TextKeloRefusesDensity)
+                    .contains(ptbr::format("%1.1f[", rules::DensityMaxGPerCm3)));
 }

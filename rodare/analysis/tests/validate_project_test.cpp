@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "analysis_fixture.h"
+#include "common/ptbr.h"
+#include "engine/engineering_rules.h"
+#include "rodare/project/rodare_texts.h"
 
 using namespace rodare;
 using namespace rodare::testing;
@@ -401,4 +404,43 @@ TEST(ValidateProject, TheValidationAppliesWhatTheCheckFound) {
         EXPECT_EQ(prompter.shown.size(), c.passes ? 0u : 1u);
         EXPECT_TRUE(p == c.project);
     }
+}
+
+// The design program's edges are the shared rules, to the last bit: Poisson's ratio from
+// PoissonMin (taken) to PoissonDesignMax (refused), the density up to DensityMaxGPerCm3 and an
+// existing layer up to LayerMaxThicknessCm (both taken); and the Poisson message states them.
+TEST(ValidateProject, EdgesAreTheSharedRulesAndTheMessageStatesThem) {
+    const auto below = [](double v) { return std::nextafter(v, -HUGE_VAL); };
+    const auto above = [](double v) { return std::nextafter(v, HUGE_VAL); };
+    struct C {
+        const char* what;
+        void (*set)(Project&, double);
+        double value;
+        bool ok;
+    };
+    const auto poisson = [](Project& p, double v) { p.layers[1].poisson = v; };
+    const auto density = [](Project& p, double v) { p.layers[1].density = v; };
+    const auto existing = [](Project& p, double v) {
+        p = MakeProject({AsphaltLayer(5), GranularLayer(v, FamilyExistingLayer),
+                         Subgrade(FamilyExistingSubgrade)},
+                        ModeReinforcement);
+    };
+    const C cases[] = {
+        {"Poisson on its lower bound", poisson, rules::PoissonMin, true},
+        {"Poisson below it", poisson, below(rules::PoissonMin), false},
+        {"Poisson on its upper bound", poisson, rules::PoissonDesignMax, false},
+        {"Poisson below it", poisson, below(rules::PoissonDesignMax), true},
+        {"density on its bound", density, rules::DensityMaxGPerCm3, true},
+        {"density above it", density, above(rules::DensityMaxGPerCm3), false},
+        {"existing layer on its bound", existing, rules::LayerMaxThicknessCm, true},
+        {"existing layer above it", existing, above(rules::LayerMaxThicknessCm), false},
+    };
+    for (const C& c : cases) {
+        Project p = Good();
+        c.set(p, c.value);
+        EXPECT_EQ(Problems(p).isEmpty(), c.ok) << c.what;
+    }
+    const QString text = ProgramText(TextCheckPoisson);
+    EXPECT_TRUE(text.contains(ptbr::format("[%1.2f", rules::PoissonMin))) << text.toStdString();
+    EXPECT_TRUE(text.contains(ptbr::format("%1.2f[", rules::PoissonDesignMax)));
 }
