@@ -18,8 +18,6 @@ namespace rodare {
 namespace {
 
 constexpr int KeloResultTexts = records::KeloPointTexts - 3;
-constexpr int FatiguePositionCount = 10;
-constexpr double FatigueStep = 3.65;  // cm between fatigue positions
 
 // The ten texts of one layer row as Kelo shows them.
 QStringList LayerTexts(const PavementLayer& l) {
@@ -71,12 +69,14 @@ records::KeloFileRecord ExportRecord(const Project& p) {
         l.wheels.push_back({x, 0});
     }
 
+    const PositionList positions = FatiguePositions();
     const DepthList depths = FatigueDepths(p);
     f.resultsPresent = true;  // the points are there, waiting for "Calcular"
     f.statusText = QStringLiteral(" ");
     for (int d = 0; d < depths.count; ++d)
-        for (int i = 0; i < FatiguePositionCount; ++i) {
-            QStringList row{ptbr::format("%1.3f", FatigueStep * i), ptbr::format("%1.3f", 0.0),
+        for (int i = 0; i < positions.count; ++i) {
+            QStringList row{ptbr::format("%1.3f", positions.point[i].x),
+                            ptbr::format("%1.3f", positions.point[i].y),
                             ptbr::format("%1.3f", depths.z[d])};
             for (int k = 0; k < KeloResultTexts; ++k) row << QStringLiteral(" ");
             f.points << row;
