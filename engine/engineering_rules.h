@@ -60,8 +60,9 @@ inline constexpr double PoissonDesignMax = 0.50;
 // The thickest layer above the subgrade that is calculated, cm (included).
 inline constexpr double LayerMaxThicknessCm = 75.0;
 inline constexpr double DensityMaxGPerCm3 = 4.0;
-// A stress-dependent subgrade is given to the engine this thick: its iteration reads the
-// subgrade half-way down, and the rut model takes the same depth.
-inline constexpr double StressDependentSubgradeThicknessCm = 50.0;
+// The subgrade as the analyses take it where a thickness is needed: a stress-dependent subgrade
+// is given to the engine this thick (its iteration reads it half-way down), and the rut model
+// spreads the subgrade's permanent strain over it.
+inline constexpr double AnalysedSubgradeThicknessCm = 50.0;
 
 }  // namespace rules

@@ -46,8 +46,8 @@ LayerList KeloEngineLayers(const QVector<QStringList>& rows) {
         const bool nonLinear = t.value(2) == KeloNonLinearText;
         l.modelCode = nonLinear ? kStressDependentModel : kLinearModel;
         // Whatever its text, a stress-dependent subgrade is calculated with the shared thickness.
-        l.thickness = nonLinear && i == list.count - 1 ? rules::StressDependentSubgradeThicknessCm
-                                                       : number(0);
+        l.thickness =
+            nonLinear && i == list.count - 1 ? rules::AnalysedSubgradeThicknessCm : number(0);
         l.density = number(1);
         l.modulus = number(3);
         l.k1 = number(4);

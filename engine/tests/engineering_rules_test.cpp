@@ -80,5 +80,5 @@ TEST(EngineeringRules, LayerBounds) {
     EXPECT_EQ(rules::PoissonDesignMax, 0.50);
     EXPECT_EQ(rules::LayerMaxThicknessCm, 75.0);
     EXPECT_EQ(rules::DensityMaxGPerCm3, 4.0);
-    EXPECT_EQ(rules::StressDependentSubgradeThicknessCm, 50.0);
+    EXPECT_EQ(rules::AnalysedSubgradeThicknessCm, 50.0);
 }

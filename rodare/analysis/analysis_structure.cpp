@@ -23,7 +23,7 @@ bool HasSigmoidalLayer(const Project& p) {
 
 LayerList CopyLayersForEngine(Project& p) {
     if (p.layerCount > 0 && p.subgrade().modulusModel == ModulusNonLinear)
-        p.subgrade().thickness = rules::StressDependentSubgradeThicknessCm;
+        p.subgrade().thickness = rules::AnalysedSubgradeThicknessCm;
     LayerList list;
     list.count = std::clamp(p.layerCount, 0, kMaxLayers);
     for (int i = 0; i < list.count; ++i) {
@@ -123,8 +123,7 @@ std::array<double, kMaxLayers> OverburdenStresses(const Project& p) {
     const int n = std::clamp(p.layerCount, 0, kMaxLayers);
     for (int i = 0; i < n; ++i) {
         const PavementLayer& L = p.layers[i];
-        const double h =
-            i == p.layerCount - 1 ? rules::StressDependentSubgradeThicknessCm : L.thickness;
+        const double h = i == p.layerCount - 1 ? rules::AnalysedSubgradeThicknessCm : L.thickness;
         s[i] = above + L.density * h / 2 * rules::MPaPerGramPerCm2;
         above += L.density * L.thickness * rules::MPaPerGramPerCm2;
     }

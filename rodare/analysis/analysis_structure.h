@@ -17,7 +17,7 @@ bool IsSurfaceTreatmentWithoutFatigue(const Project& project);
 // Some layer in use has the sigmoidal model 9993.
 bool HasSigmoidalLayer(const Project& project);
 
-// Applies rules::StressDependentSubgradeThicknessCm to the project's subgrade (when it is
+// Applies rules::AnalysedSubgradeThicknessCm to the project's subgrade (when it is
 // non-linear) and copies the layers in use into engine records, contact as bond.
 LayerList CopyLayersForEngine(Project& project);
 // Whether none of the engine's layers is stress-dependent.

@@ -320,7 +320,8 @@ int Run::newPavementAttempt() {
             sigma3[i] = std::max(sigma3[i], 0.01);
             m_results.layerStrain[i] = PermanentStrain(L.models[1], sigma3[i], sigmaD[i],
                                                        rep.increment, m_results.layerStrain[i]);
-            const double h = L.family == FamilySubgrade ? 50 : L.thickness;
+            const double h =
+                L.family == FamilySubgrade ? rules::AnalysedSubgradeThicknessCm : L.thickness;
             m_results.layerRut[i] =
                 m_results.layerStrain[i] * h / 10 * (1 + m_results.reliabilityZ * m_calibration.cv);
             if (!std::isfinite(m_results.layerStrain[i]) || !std::isfinite(m_results.layerRut[i]))

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ptbr.h"
+#include "engine/engineering_rules.h"
 #include "rodare/report/report_html.h"
 #include "rodare/project/rodare_texts.h"
 
@@ -118,7 +119,8 @@ QString DeflectionTable(const Project& project, const AnalysisResults& r, int i,
 }  // namespace
 
 double LayerRutMarkLimit(const Project& project, int slot) {
-    const double h = project.layer(slot).thickness > 0 ? project.layer(slot).thickness : 50;
+    const double h = project.layer(slot).thickness > 0 ? project.layer(slot).thickness
+                                                       : rules::AnalysedSubgradeThicknessCm;
     // h × 5 % × 10 mm/cm for an upper layer, h × 1 % × 10 for the subgrade, written as exact
     // divisions so that 10 cm gives 5 mm with no rounding at the boundary.
     return slot == project.layerCount - 1 ? h / 10 : h / 2;
