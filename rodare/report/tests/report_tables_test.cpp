@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include "common/ptbr.h"
+#include "engine/engineering_rules.h"
 #include "report_fixture.h"
 
 using namespace rodare;
@@ -163,4 +165,17 @@ TEST(ReportTables, MaterialNameCannotBeTakenForAMarker) {
     const QString t = DeflectionTables(p, QuietResults(p));
     EXPECT_TRUE(
         t.contains(QStringLiteral("CONCRETO ASFÁLTICO - Mistura s1 -1- RR CC &lt;b&gt;</p>")));
+}
+
+// The equipment texts of the deflection tables state the loads the basins are computed with.
+TEST(ReportTables, TheEquipmentTextsStateTheLoadsOfTheBasins) {
+    const Project p = FiveLayerProject();
+    const QString t = DeflectionTables(p, QuietResults(p));
+    const auto load = [](const char* equipment, double radiusCm, double loadT) {
+        return QString::fromUtf8(equipment) + "<br/>Raio = " + ptbr::format("%1.1f", radiusCm) +
+               " cm<br/>Carga = " + ptbr::format("%1.1f", loadT) + " ton";
+    };
+    EXPECT_TRUE(t.contains(
+        load("Viga Benkelman", rules::BenkelmanContactRadiusCm, rules::StandardAxleLoadT)));
+    EXPECT_TRUE(t.contains(load("FWD", rules::FwdPlateRadiusCm, rules::FwdStandardLoadT)));
 }
