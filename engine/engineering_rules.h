@@ -40,6 +40,39 @@ inline constexpr double BenkelmanContactRadiusCm = 10.8;
 // Between the centres of an axle's two sides ("Bitola").
 inline constexpr double AxleTrackCm = 181.0;
 
+// The axle groups the stress tool and the vehicle-factor calculator both offer, with the loads
+// they are proposed with; dual wheels are spaced as the standard axle's.
+struct AxleGroup {
+    double loadT;
+    int wheelsPerSide;
+    double tyrePressureMPa;
+    double dualSpacingCm;  // between the dual wheels' centres; 0 for single wheels
+    double axleSpacingCm;  // between the axles of a group; 0 for one axle
+};
+inline constexpr double TruckTyrePressureMPa = 0.8;
+inline constexpr double SuperSingleTyrePressureMPa = 0.85;
+inline constexpr double GroupAxleSpacingCm = 120.0;
+inline constexpr AxleGroup AxleGroupStandard{StandardAxleLoadT, StandardAxleWheelsPerSide,
+                                             StandardAxleTyrePressureMPa, StandardAxleDualSpacingCm,
+                                             0};
+inline constexpr AxleGroup AxleGroupSingle{6.0, 1, TruckTyrePressureMPa, 0, 0};
+inline constexpr AxleGroup AxleGroupTwoSingleSteering{12.0, 2, TruckTyrePressureMPa, 0,
+                                                      GroupAxleSpacingCm};
+inline constexpr AxleGroup AxleGroupSingleDual{10.0, 2, TruckTyrePressureMPa,
+                                               StandardAxleDualSpacingCm, 0};
+inline constexpr AxleGroup AxleGroupTwoDual{15.0, 4, TruckTyrePressureMPa,
+                                            StandardAxleDualSpacingCm, GroupAxleSpacingCm};
+inline constexpr AxleGroup AxleGroupTandemDouble{17.0, 4, TruckTyrePressureMPa,
+                                                 StandardAxleDualSpacingCm, GroupAxleSpacingCm};
+inline constexpr AxleGroup AxleGroupTandemTriple{25.5, 6, TruckTyrePressureMPa,
+                                                 StandardAxleDualSpacingCm, GroupAxleSpacingCm};
+inline constexpr AxleGroup AxleGroupSpecial{9.0, 3, TruckTyrePressureMPa, StandardAxleDualSpacingCm,
+                                            GroupAxleSpacingCm};
+inline constexpr AxleGroup AxleGroupTwoSuperSingle{17.0, 2, SuperSingleTyrePressureMPa, 0,
+                                                   GroupAxleSpacingCm};
+inline constexpr AxleGroup AxleGroupThreeSuperSingle{25.5, 3, SuperSingleTyrePressureMPa, 0,
+                                                     GroupAxleSpacingCm};
+
 // The falling-weight deflectometer: its plate, the load a section's deflections are given at
 // (4 t, 4000 kgf, about 0,566 MPa on the plate) and the load a survey's centre deflections are
 // compared at along the road.

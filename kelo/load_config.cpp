@@ -8,19 +8,26 @@
 
 namespace kelo {
 
+namespace {
+
+constexpr LoadPreset Preset(std::int32_t type, const rules::AxleGroup& g) {
+    return {type, g.loadT, g.wheelsPerSide, g.tyrePressureMPa, g.dualSpacingCm, g.axleSpacingCm};
+}
+
+}  // namespace
+
 const std::array<LoadPreset, kLoadTypeCount>& LoadPresets() {
     static const std::array<LoadPreset, kLoadTypeCount> presets{{
-        {StandardAxle, rules::StandardAxleLoadT, rules::StandardAxleWheelsPerSide,
-         rules::StandardAxleTyrePressureMPa, rules::StandardAxleDualSpacingCm, 0},
-        {SingleAxle, 6.0, 1, 0.8, 0, 0},
-        {TwoSingleSteering, 12.0, 2, 0.8, 0, 120},
-        {DualAxle, 10.0, 2, 0.8, 32.4, 0},
-        {TwoDual, 15.0, 4, 0.8, 32.4, 120},
-        {TwoDualTandem, 17.0, 4, 0.8, 32.4, 120},
-        {ThreeDualTandem, 25.5, 6, 0.8, 32.4, 120},
-        {SpecialAxle, 9.0, 3, 0.8, 32.4, 120},
-        {TwoSingleSuper, 17.0, 2, 0.85, 0, 120},
-        {ThreeSingleSuper, 25.5, 3, 0.85, 0, 120},
+        Preset(StandardAxle, rules::AxleGroupStandard),
+        Preset(SingleAxle, rules::AxleGroupSingle),
+        Preset(TwoSingleSteering, rules::AxleGroupTwoSingleSteering),
+        Preset(DualAxle, rules::AxleGroupSingleDual),
+        Preset(TwoDual, rules::AxleGroupTwoDual),
+        Preset(TwoDualTandem, rules::AxleGroupTandemDouble),
+        Preset(ThreeDualTandem, rules::AxleGroupTandemTriple),
+        Preset(SpecialAxle, rules::AxleGroupSpecial),
+        Preset(TwoSingleSuper, rules::AxleGroupTwoSuperSingle),
+        Preset(ThreeSingleSuper, rules::AxleGroupThreeSuperSingle),
     }};
     return presets;
 }

@@ -36,6 +36,35 @@ TEST(EngineeringRules, StandardAxle) {
     EXPECT_EQ(rules::AxleTrackCm, 181.0);
 }
 
+TEST(EngineeringRules, AxleGroups) {
+    struct Case {
+        const char* what;
+        rules::AxleGroup group;
+        double loadT;
+        int wheelsPerSide;
+        double pressureMPa, dualSpacingCm, axleSpacingCm;
+    };
+    const Case cases[] = {
+        {"standard", rules::AxleGroupStandard, 8.2, 2, 0.56, 32.4, 0},
+        {"single", rules::AxleGroupSingle, 6.0, 1, 0.8, 0, 0},
+        {"two single, steering", rules::AxleGroupTwoSingleSteering, 12.0, 2, 0.8, 0, 120},
+        {"single dual", rules::AxleGroupSingleDual, 10.0, 2, 0.8, 32.4, 0},
+        {"two dual", rules::AxleGroupTwoDual, 15.0, 4, 0.8, 32.4, 120},
+        {"tandem double", rules::AxleGroupTandemDouble, 17.0, 4, 0.8, 32.4, 120},
+        {"tandem triple", rules::AxleGroupTandemTriple, 25.5, 6, 0.8, 32.4, 120},
+        {"special", rules::AxleGroupSpecial, 9.0, 3, 0.8, 32.4, 120},
+        {"two super single", rules::AxleGroupTwoSuperSingle, 17.0, 2, 0.85, 0, 120},
+        {"three super single", rules::AxleGroupThreeSuperSingle, 25.5, 3, 0.85, 0, 120},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.group.loadT, c.loadT) << c.what;
+        EXPECT_EQ(c.group.wheelsPerSide, c.wheelsPerSide) << c.what;
+        EXPECT_EQ(c.group.tyrePressureMPa, c.pressureMPa) << c.what;
+        EXPECT_EQ(c.group.dualSpacingCm, c.dualSpacingCm) << c.what;
+        EXPECT_EQ(c.group.axleSpacingCm, c.axleSpacingCm) << c.what;
+    }
+}
+
 TEST(EngineeringRules, ContactAreaOfOtherLoads) {
     struct Case {
         double axleLoadT;

@@ -18,19 +18,25 @@ namespace {
 constexpr double kDefaultAxleFactor = 100.0;
 constexpr double kDefaultLoad = rules::StandardAxleLoadT;
 constexpr double kInsertedAxleFactor = 10.0;
+
+// The calculator counts the wheels of the whole group.
+constexpr AxleLibraryEntry Entry(int type, const rules::AxleGroup& g) {
+    const int wheels = 2 * g.wheelsPerSide;
+    return {type, wheels, g.loadT, g.tyrePressureMPa, g.dualSpacingCm, g.axleSpacingCm};
+}
 }  // namespace
 
 const std::array<AxleLibraryEntry, 9>& AxleLibrary() {
     static const std::array<AxleLibraryEntry, 9> library{{
-        {AxleSingle, 2, 6.0, 0.8, 0, 0},
-        {AxleTwoSingleSteering, 4, 12.0, 0.8, 0, 120},
-        {AxleSingleDual, 4, 10.0, 0.8, 32.4, 0},
-        {AxleTwoDual, 8, 15.0, 0.8, 32.4, 120},
-        {AxleTandemDouble, 8, 17.0, 0.8, 32.4, 120},
-        {AxleTandemTriple, 12, 25.5, 0.8, 32.4, 120},
-        {AxleSpecial, 6, 9.0, 0.8, 32.4, 120},
-        {AxleTwoSuperSingle, 4, 17.0, 0.85, 0, 120},
-        {AxleThreeSuperSingle, 6, 25.5, 0.85, 0, 120},
+        Entry(AxleSingle, rules::AxleGroupSingle),
+        Entry(AxleTwoSingleSteering, rules::AxleGroupTwoSingleSteering),
+        Entry(AxleSingleDual, rules::AxleGroupSingleDual),
+        Entry(AxleTwoDual, rules::AxleGroupTwoDual),
+        Entry(AxleTandemDouble, rules::AxleGroupTandemDouble),
+        Entry(AxleTandemTriple, rules::AxleGroupTandemTriple),
+        Entry(AxleSpecial, rules::AxleGroupSpecial),
+        Entry(AxleTwoSuperSingle, rules::AxleGroupTwoSuperSingle),
+        Entry(AxleThreeSuperSingle, rules::AxleGroupThreeSuperSingle),
     }};
     return library;
 }
