@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include "common/worker_pool.h"
